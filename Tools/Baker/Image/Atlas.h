@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Tools/Baker/Image/Bitmap.h"
+
+#include <functional>
+
+namespace baker {
+
+/// Edges from 0 to 1; `bottom` and `top` are measured from the page's bottom, as the engine's files have them.
+struct TextureRect {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+};
+
+/// Pictures packed onto as few pages as they fit. Equal pictures share a place; each has colour bled under its
+/// transparent pixels and is framed by copies of its edge, so that filtering never reaches a neighbour.
+class Atlas {
+public:
+    static constexpr int kPageSidePixels = 2048;
+    static constexpr int kFramePixels = 2;
+    static constexpr int kLargestPicturePixels = kPageSidePixels - 2 * kFramePixels;
+
+    struct Place {
+        size_t page = 0;
+        Rect area;
+    };
+
+    /// No picture may be larger than kLargestPicturePixels. Empty ones get an empty place.
+    explicit Atlas(const std::vector<const Bitmap*>& pictures);
+
+    const Place& PlaceOf(size_t picture) const { return mPlaces[picture]; }
+    TextureRect TextureRectOf(const Place& place) const;
+    const std::vector<Bitmap>& Pages() const { return mPages; }
+
+    /// Writes the pages as PNG files, and removes any further ones that an earlier bake left.
+    void SavePages(const std::function<std::filesystem::path(size_t page)>& pathOf) const;
+
+private:
+    /// Returns those of the `waiting` pictures that did not fit.
+    std::vector<size_t> FillPage(const std::vector<const Bitmap*>& pictures, const std::vector<size_t>& waiting);
+
+    std::vector<Place> mPlaces;
+    std::vector<Bitmap> mPages;
+};
+
+} // namespace baker
