@@ -1,0 +1,11 @@
+#pragma once
+
+class Sound;
+
+class SoundListener {
+public:
+    virtual ~SoundListener() = default;
+
+    virtual void OnSoundFinished(Sound& /*sound*/) {}
+    virtual void OnMusicFinished() {}
+};
