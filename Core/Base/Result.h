@@ -1,8 +1,10 @@
 #pragma once
 
+// clang-format off
 /// The outcome of an engine or game operation. Whoever first knows why something failed logs it; callers only pass
 /// the failure on.
-enum class [[nodiscard]] LFResultEnum{Ok = 0, Failure = 1};
+enum class [[nodiscard]] LFResultEnum { Ok = 0, Failure = 1 };
+// clang-format on
 
 constexpr bool Succeeded(LFResultEnum result) {
     return result == LFResultEnum::Ok;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace render {
+
+/// Channels run from 0 to 1. A new colour is opaque white.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    static constexpr Color FromArgb(std::uint32_t argb) {
+        const auto channel = [argb](unsigned shift) { return static_cast<float>((argb >> shift) & 0xFFU) / 255.0f; };
+        return {channel(16), channel(8), channel(0), channel(24)};
+    }
+
+    constexpr void SetArgb(std::uint32_t argb) { *this = FromArgb(argb); }
+
+    friend constexpr bool operator==(const Color&, const Color&) = default;
+};
+
+} // namespace render
