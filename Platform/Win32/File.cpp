@@ -198,8 +198,12 @@ std::optional<std::u16string> GetFolderPath(KnownFolder folder) {
     return home ? std::optional(Wide(*home + (isData ? "/.local/share" : "/Documents"))) : std::nullopt;
 }
 
+void ClearLastError() {
+    errno = 0;
+}
+
 std::string GetLastErrorText() {
-    return std::generic_category().message(errno);
+    return errno != 0 ? std::generic_category().message(errno) : "no error of the system";
 }
 
 } // namespace platform::win32

@@ -65,6 +65,7 @@ enum class KnownFolder { ApplicationData, Documents };
 /// $XDG_DATA_HOME or ~/.local/share, and the account's Documents folder.
 std::optional<std::u16string> GetFolderPath(KnownFolder folder);
 
+void ClearLastError();
 std::string GetLastErrorText();
 
 } // namespace platform::win32
