@@ -18,6 +18,14 @@ struct Color {
 
     constexpr void SetArgb(std::uint32_t argb) { *this = FromArgb(argb); }
 
+    /// Truncates each channel; one that has left its range, as under an overshooting curve, is held at the end of it.
+    constexpr std::uint32_t ToArgb() const {
+        const auto byte = [](float channel) {
+            return channel >= 1.0f ? 0xFFU : channel > 0.0f ? static_cast<std::uint32_t>(channel * 255.0f) : 0U;
+        };
+        return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
+    }
+
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 

@@ -50,7 +50,7 @@ public:
     void Rewind();
 
     /// Grows by half, or to the size asked for and some spare bytes where that is not enough.
-    void Resize(std::size_t size, bool keepContent) override;
+    void Resize(std::uint32_t size, Content content) override;
 };
 
 } // namespace render

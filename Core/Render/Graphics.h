@@ -4,7 +4,7 @@
 // and transform, and turns draws into vertices in the renderer's caches. A context lives for one pass, owns nothing
 // and never allocates. DrawParam.h tells when a draw is made and how it is placed.
 
-#include "Core/Base/Math/Color.h"
+#include "Core/Render/Color.h"
 #include "Core/Render/Draw/DrawCustomParam.h"
 #include "Core/Render/Draw/DrawImageParam.h"
 #include "Core/Render/Draw/DrawMeshParam.h"
@@ -15,7 +15,7 @@
 #include "Core/Render/RenderTypes.h"
 
 namespace math {
-class Matrix4;
+struct Matrix4;
 class Transform;
 struct Vector3;
 } // namespace math
@@ -53,7 +53,7 @@ public:
     float GetTintAmount() const { return mTintAmount; }
     void SetTintAmount(float amount) { mTintAmount = amount; }
     BlendMode GetBlendMode() const { return mState.blendMode; }
-    void SetBlendMode(BlendMode mode);
+    void SetBlendMode(BlendMode mode) { mState.blendMode = mode; }
     ShaderMode GetShaderMode() const { return mShaderMode; }
     /// Chooses a built-in shader; `ShaderMode::Explicit` changes nothing.
     void SetShaderMode(ShaderMode mode);
@@ -102,10 +102,8 @@ private:
     Shader* mTexturedShader;
     ShaderMode mShaderMode = ShaderMode::Multiply;
     RenderState mState;
-    /// `mState` has changed since the renderer last took it.
-    bool mDirty = true;
     const Font* mFont = nullptr;
-    Color mColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color mColor;
     float mTintAmount = 0.0f;
     const math::Transform* mTransform = nullptr;
     bool mBeganFrame = false;

@@ -7,6 +7,7 @@
 
 namespace render {
 
+class DrawParam;
 class Graphics;
 class Image;
 class Shader;
@@ -22,7 +23,7 @@ struct Geometry {
 };
 
 /// The base of classes that write their own vertices: it opens a context's caches and state to them. They reserve
-/// room, fill it, transform it (parameter, `Graphics::ApplyTransform`, `Graphics::ApplyHalfPixelOffset`) and draw it.
+/// room, fill it, place it and draw it.
 class GraphicsFriend {
 protected:
     /// In bytes. Images and texts use the short indices; particles, meshes and shapes the long ones.
@@ -31,12 +32,31 @@ protected:
     static constexpr std::uint32_t kQuadVertices = 4;
     static constexpr std::uint32_t kQuadIndices = 6;
 
+    /// An upright quad's two edges along one axis, and the texture coordinate at each.
+    struct Extent {
+        float from;
+        float to;
+        float textureFrom;
+        float textureTo;
+    };
+
     /// Reserves `SVertex2D` quads and writes their indices; the corners go round each quad.
     static LFResultEnum ReserveQuads(Graphics& graphics, std::uint32_t count, IndexSize indexSize, Geometry& geometry);
+    /// Writes four vertices, clockwise from the top left.
+    static void WriteQuad(const Extent& x, const Extent& y, std::uint32_t color, std::uint32_t tint,
+                          SVertex2D* corners);
+    /// Moves the vertices by the parameter's transform, the context's, and half a pixel.
+    static LFResultEnum Place(const Graphics& graphics, const DrawParam& param, const VertexSpan& vertices);
     /// Draws an indexed triangle list with the context's textured shader.
     static LFResultEnum DrawTextured(Graphics& graphics, const Geometry& geometry, const Image& image);
     static LFResultEnum DrawGeometry(Graphics& graphics, const Geometry& geometry, PrimitiveType type,
                                      std::uint32_t primitiveCount, Shader& shader);
+
+private:
+    friend class Graphics;
+
+    /// Reserves and writes the indices that make two triangles of every four of the geometry's vertices.
+    static LFResultEnum IndexQuads(Graphics& graphics, IndexSize indexSize, Geometry& geometry);
 };
 
 } // namespace render

@@ -6,9 +6,9 @@
 // The renderer owns the built-in shaders and the buffer caches. Textures, buffers and shader implementations belong
 // to whoever made them; they must outlive the replay of a frame that uses them, and die before the renderer.
 
-#include "Core/Base/Math/Color.h"
 #include "Core/Base/Math/Matrix4.h"
 #include "Core/Base/Result.h"
+#include "Core/Render/Color.h"
 #include "Core/Render/CommandBuffer.h"
 #include "Core/Render/RenderInitParam.h"
 #include "Core/Render/RenderState.h"
@@ -22,7 +22,7 @@ namespace app {
 class Window;
 }
 namespace base {
-class ImageInfo;
+struct ImageInfo;
 }
 namespace file {
 class ImageContainer;
@@ -63,7 +63,7 @@ public:
     /// Maps 0..width and 0..height, from the top left, onto the whole target.
     virtual LFResultEnum SetOrthoProjection(float width, float height, math::Matrix4& projection) const;
     /// The device pixels of a logical rectangle on the requested target.
-    virtual DeviceRect ScaleRect(const ScissorRect& rect) const;
+    virtual DeviceRect ScaleRect(const math::Rect& rect) const;
 
     virtual LFResultEnum CreateTexture(std::unique_ptr<Texture>& texture) = 0;
     virtual LFResultEnum CreateShaderImpl(std::string_view vertexText, std::string_view pixelText,
@@ -209,7 +209,7 @@ private:
     bool mAppliedUnknown = false;
     bool mScissorForgotten = false;
     const RenderState* mLastBlock = nullptr;
-    /// Runs ahead of `mApplied.target` after a clear; means nothing while `mTargetUnknown`.
+    /// Kept apart from `mApplied`, because a clear sends the target and nothing else.
     Texture* mRecordedTarget = nullptr;
     bool mTargetUnknown = false;
 

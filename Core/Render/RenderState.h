@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Base/Math/Rect.h"
+
 #include <cstdint>
 
 namespace render {
@@ -19,16 +21,6 @@ struct TargetMapping {
     float offsetY = 0.0f;
 };
 
-/// In logical units.
-struct ScissorRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-
-    bool operator==(const ScissorRect&) const = default;
-};
-
 /// Everything a draw depends on but its shader's variables. All pointers borrow.
 struct RenderState {
     /// Null for the back buffer.
@@ -39,7 +31,8 @@ struct RenderState {
     Buffer* indexBuffer = nullptr;
     BlendMode blendMode = BlendMode::Opaque;
     bool scissorEnabled = false;
-    ScissorRect scissorRect;
+    /// In logical units.
+    math::Rect scissorRect;
     bool depthEnabled = false;
     bool depthWrite = true;
 };

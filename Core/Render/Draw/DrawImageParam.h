@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Base/Math/Rect.h"
 #include "Core/Render/Draw/DrawParam.h"
 #include "Core/Render/GraphicsFriend.h"
 
@@ -7,18 +8,11 @@ namespace render {
 
 class DrawImageParam : private GraphicsFriend {
 public:
-    /// In pixels of the picture.
-    struct SourceRect {
-        float x = 0.0f;
-        float y = 0.0f;
-        float width = 0.0f;
-        float height = 0.0f;
-    };
-
-    DrawImageParam(Graphics& graphics, const Image& image, const SourceRect& sourceRect)
+    DrawImageParam(Graphics& graphics, const Image& image, const math::Rect& sourceRect)
         : source(sourceRect), mGraphics(&graphics), mImage(&image) {}
 
-    SourceRect source;
+    /// In pixels of the picture.
+    math::Rect source;
     Alignment alignX = Alignment::Start;
     Alignment alignY = Alignment::Start;
     bool flipX = false;
@@ -28,6 +22,8 @@ protected:
     LFResultEnum Draw(const DrawParam& param) const;
 
 private:
+    static Extent MakeExtent(float start, float length, std::uint32_t pictureLength, Alignment alignment, bool flip);
+
     Graphics* mGraphics;
     const Image* mImage;
 };

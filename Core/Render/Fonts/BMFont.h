@@ -2,7 +2,6 @@
 
 #include "Core/Render/Font.h"
 #include "Core/Render/Fonts/FontDescription.h"
-#include "Core/Render/GraphicsFriend.h"
 #include "Core/Resource/ResourceHandle.h"
 
 #include <memory>
@@ -10,10 +9,11 @@
 
 namespace render {
 
+class Image;
 class Render;
 
 /// A bitmap font: the file of its name plus ".fnt", and the page images that lie beside it.
-class BMFont final : public Font, private GraphicsFriend {
+class BMFont final : public Font {
 public:
     /// The font of that path, loaded unless it is already. Its glyphs are drawn `verticalOffset` pixels lower than
     /// the file says, and `scale` multiplies the file's lengths.
@@ -23,7 +23,7 @@ public:
     BMFont();
     ~BMFont() override;
 
-    LFResultEnum Release() override;
+    void Release() override;
 
     bool HasGlyph(char16_t character) const override;
     LFResultEnum LayoutText(Graphics* graphics, const DrawTextParam* param, std::u16string_view text,

@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace math {
-class Matrix4;
+struct Matrix4;
 }
 
 namespace render {
@@ -28,7 +28,7 @@ public:
     Shader(Render& render, std::unique_ptr<ShaderImpl> impl);
     ~Shader() override;
 
-    LFResultEnum Release() override;
+    void Release() override;
     virtual LFResultEnum BindVariables();
 
     void SetRender(Render& render) { mRender = &render; }

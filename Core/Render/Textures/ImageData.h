@@ -40,14 +40,11 @@ public:
 
 protected:
     /// Fails for a size that no texture can have.
-    LFResultEnum SetSize(std::int64_t width, std::int64_t height) {
-        if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-            return LFResultEnum::Failure;
-        }
-        mWidth = static_cast<int>(width);
-        mHeight = static_cast<int>(height);
-        return LFResultEnum::Ok;
-    }
+    LFResultEnum SetSize(std::int64_t width, std::int64_t height);
+    static LFResultEnum ReadRows(base::Stream& stream, int rows, int rowBytes, std::size_t pitch,
+                                 std::byte* destination);
+    /// For ARGB pixels.
+    void MarkSolidPixels(std::size_t pitch, const std::byte* pixels, std::uint8_t minAlpha, HitMask& mask) const;
 
     Kind mKind = Kind::Argb;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 namespace file {
-class FileInfo;
+struct FileInfo;
 class ImageContainer;
 } // namespace file
 namespace render {
@@ -24,17 +24,17 @@ public:
     ResourceTexture();
     ~ResourceTexture() override;
 
-    LFResultEnum Release() override;
+    void Release() override;
 
     /// Unless it is loaded already: loads the file of the resource's name or, with a container, that layer of it.
-    LFResultEnum EnsureLoaded(render::Render& render, file::ImageContainer* container = nullptr,
-                              std::u16string_view layerName = {});
+    LFResultEnum LoadFrom(render::Render& render, file::ImageContainer* container = nullptr,
+                          std::u16string_view layerName = {});
 
     /// For an atlas member, the texture of the outermost atlas. Null while not loaded.
     render::Texture* GetTexture() const;
 
 private:
-    /// Where the picture comes from; borrowed for the time of `EnsureLoaded`.
+    /// Where the picture comes from; borrowed for the time of `LoadFrom`.
     struct Source {
         render::Render* render = nullptr;
         file::ImageContainer* container = nullptr;
@@ -47,7 +47,7 @@ private:
     LFResultEnum LoadFile();
     LFResultEnum LoadLayer();
     LFResultEnum LoadAtlas();
-    LFResultEnum Decode(const file::FileInfo& file, std::u16string_view extension, const base::ImageInfo* layer);
+    LFResultEnum Decode(const file::FileInfo& found, const base::ImageInfo* layer);
     LFResultEnum Refuse(std::u16string_view reason) const;
 
     Source mSource;
