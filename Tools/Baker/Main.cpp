@@ -16,8 +16,10 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"copy", CopyFile, "FILE OUTPUT"},
+    {"font", BakeFont, "FONT.xml OUTPUT.fnt"},
     {"layout", BakeLayout, "LAYOUT.svg FOLDER/layers.xml"},
     {"picture", BakePicture, "PICTURE.svg OUTPUT.png"},
+    {"scene", BakeScene, "SCENE.xml OUTPUT.scn"},
     {"preview", Preview, "ANY.svg OUTPUT.png [--scale=N] [--area='X Y W H'] [--ground=COLOUR] [--boxes] [LAYER...]"},
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tools/Baker/Base/Geometry.h"
+#include "Tools/Baker/Base/Settings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,5 +26,9 @@ public:
 private:
     uint64_t mState;
 };
+
+inline Random SeededBy(const Settings& settings) {
+    return Random(static_cast<uint64_t>(RoundToInt(settings.Number("seed", 1))));
+}
 
 } // namespace baker

@@ -15,6 +15,29 @@ void AppendSubtree(Element& element, std::vector<Element*>& elements) {
     }
 }
 
+void Include(Element& parent, const std::filesystem::path& folder, std::set<std::filesystem::path>& included) {
+    for (Element* child : ChildrenOf(parent)) {
+        if (!IsNamed(*child, "xi:include")) {
+            Include(*child, folder, included);
+            continue;
+        }
+        const std::filesystem::path path = (folder / AttributesOf(*child).Text("href")).lexically_normal();
+        if (!std::filesystem::exists(path)) {
+            Fail(OriginOf(*child), "there is no file " + path.string());
+        }
+        if (included.insert(path).second) {
+            tinyxml2::XMLDocument document;
+            Element& content = *LoadXml(path, document).DeepClone(parent.GetDocument())->ToElement();
+            if (IsNamed(content, "svg")) {
+                content.SetName("g");
+            }
+            parent.InsertAfterChild(child, &content);
+            Include(content, path.parent_path(), included);
+        }
+        parent.DeleteChild(child);
+    }
+}
+
 } // namespace
 
 Element& LoadXml(const std::filesystem::path& path, tinyxml2::XMLDocument& document) {
@@ -27,6 +50,11 @@ Element& LoadXml(const std::filesystem::path& path, tinyxml2::XMLDocument& docum
         element->SetAttribute(kOriginMark, origin(element->GetLineNum()).c_str());
     }
     return *document.RootElement();
+}
+
+void ResolveIncludes(Element& root, const std::filesystem::path& path) {
+    std::set<std::filesystem::path> included{path.lexically_normal()};
+    Include(root, path.parent_path(), included);
 }
 
 std::string OriginOf(const Element& element) {
@@ -62,7 +90,8 @@ std::vector<Element*> SubtreeOf(Element& element) {
 Settings AttributesOf(const Element& element) {
     Settings settings(OriginOf(element));
     for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
-        if (std::string_view(attribute->Name()) != kOriginMark) {
+        if (std::string_view(attribute->Name()) != kOriginMark &&
+            !std::string_view(attribute->Name()).starts_with("xmlns")) {
             settings.Add(attribute->Name(), attribute->Value());
         }
     }

@@ -21,8 +21,10 @@ struct Job {
 };
 
 void CopyFile(const Job& job);
+void BakeFont(const Job& job);
 void BakeLayout(const Job& job);
 void BakePicture(const Job& job);
+void BakeScene(const Job& job);
 /// Renders a source as its artist sees it; `words` are shell patterns that choose the layers to show.
 void Preview(const Job& job);
 

@@ -45,4 +45,15 @@ private:
     std::vector<Bitmap> mPages;
 };
 
+/// The member `picture` of every item.
+template <typename Item>
+std::vector<const Bitmap*> PicturesOf(const std::vector<Item>& items) {
+    std::vector<const Bitmap*> pictures;
+    pictures.reserve(items.size());
+    for (const Item& item : items) {
+        pictures.push_back(&item.picture);
+    }
+    return pictures;
+}
+
 } // namespace baker

@@ -15,8 +15,4 @@ void ExpandRepeat(SvgDocument& document, Element& element, const Settings& setti
 /// Strews copies of the element over an area.
 void ExpandScatter(SvgDocument& document, Element& element, const Settings& settings);
 
-inline Random SeededBy(const Settings& settings) {
-    return Random(static_cast<uint64_t>(RoundToInt(settings.Number("seed", 1))));
-}
-
 } // namespace baker

@@ -101,13 +101,4 @@ std::vector<Layer> RenderLayers(SvgDocument& document) {
     return layers;
 }
 
-std::vector<const Bitmap*> PicturesOf(const std::vector<Layer>& layers) {
-    std::vector<const Bitmap*> pictures;
-    pictures.reserve(layers.size());
-    for (const Layer& layer : layers) {
-        pictures.push_back(&layer.picture);
-    }
-    return pictures;
-}
-
 } // namespace baker

@@ -14,6 +14,4 @@ struct Layer {
 /// Every layer and box of the document, in document order. Each picture fits an atlas page.
 std::vector<Layer> RenderLayers(SvgDocument& document);
 
-std::vector<const Bitmap*> PicturesOf(const std::vector<Layer>& layers);
-
 } // namespace baker

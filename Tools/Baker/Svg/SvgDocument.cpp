@@ -81,35 +81,11 @@ SvgDocument::SvgDocument(const std::filesystem::path& path) {
     if (!IsNamed(root, "svg")) {
         Fail(OriginOf(root), "the root element is not <svg>");
     }
-    mIncluded.insert(path.lexically_normal());
-    ResolveIncludes(root, path.parent_path());
+    ResolveIncludes(root, path);
     for (Element* element : SubtreeOf(root)) {
         Register(*element);
     }
     ExpandDevices(root);
-}
-
-void SvgDocument::ResolveIncludes(Element& parent, const std::filesystem::path& folder) {
-    for (Element* child : ChildrenOf(parent)) {
-        if (!IsNamed(*child, "xi:include")) {
-            ResolveIncludes(*child, folder);
-            continue;
-        }
-        const std::filesystem::path path = (folder / AttributesOf(*child).Text("href")).lexically_normal();
-        if (!std::filesystem::exists(path)) {
-            Fail(OriginOf(*child), "there is no file " + path.string());
-        }
-        if (mIncluded.insert(path).second) {
-            tinyxml2::XMLDocument included;
-            Element& group = Clone(LoadXml(path, included), mXml);
-            if (IsNamed(group, "svg")) {
-                group.SetName("g");
-            }
-            parent.InsertAfterChild(child, &group);
-            ResolveIncludes(group, path.parent_path());
-        }
-        parent.DeleteChild(child);
-    }
 }
 
 void SvgDocument::Register(Element& element) {

@@ -50,14 +50,12 @@ public:
 private:
     enum class Ancestry { Placement, PaintOnly };
 
-    void ResolveIncludes(Element& parent, const std::filesystem::path& folder);
     void Register(Element& element);
     void ExpandDevices(Element& element);
     Drawing Extract(Element& element, Ancestry ancestry);
     void CopyDefinitions(Element& user, Element& definitions, std::set<std::string>& copied);
 
     tinyxml2::XMLDocument mXml;
-    std::set<std::filesystem::path> mIncluded;
     std::map<std::string, Element*> mById;
     std::vector<Element*> mStyles;
 };
