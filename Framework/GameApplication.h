@@ -75,7 +75,7 @@ public:
     /// Starts the screen and, with the next update, puts it in the place of the current one, which is then deleted.
     /// If its Start fails, the screen is deleted at once and the current one stays.
     LFResultEnum SetCurrentScreen(std::unique_ptr<widget::BaseBoard> screen);
-    widget::BaseBoard* GetCurrentScreen() const { return mCurrentScreen.Get(); }
+    widget::BaseBoard* GetCurrentScreen() const;
 
     /// The picture file of that name or, with a layout, its layer of that name; null when it cannot be loaded.
     std::unique_ptr<render::Image> LoadTexture(std::u16string_view name, file::ImageContainer* layout = nullptr) const;
@@ -135,7 +135,6 @@ private:
     std::u16string CreateUserFolder() const;
     LFResultEnum HandOverToRunningGame(const CommandLine& commandLine) const;
     LFResultEnum OpenWindow();
-    void LoadWindowIcon();
     LFResultEnum LoadGameDocument();
 
     LFResultEnum ComputeScreenLayout(bool windowed, ScreenLayout& layout) const;
@@ -143,7 +142,7 @@ private:
     LFResultEnum SetupRenderTarget(const ScreenLayout& layout);
 
     LFResultEnum DrawFrame();
-    LFResultEnum DrawScene();
+    LFResultEnum DrawThroughTarget(render::Graphics& screen);
 
     GameInfo mInfo;
     std::u16string mCaption;

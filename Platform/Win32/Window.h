@@ -40,7 +40,7 @@ using WindowProcedure = void (*)(void* userData, const Message& message);
 
 struct Icon {
     Size size;
-    std::span<const std::uint8_t> rgba;
+    std::span<const std::byte> pixels; ///< ARGB words, the top row first.
 };
 
 /// Makes the window, hidden; `userData` is handed to the procedure with every message. Null when that fails

@@ -1,0 +1,23 @@
+#include "Platform/Win32/Process.h"
+
+#include "Platform/Win32/CodePage.h"
+
+#include <filesystem>
+
+namespace platform::win32 {
+
+std::vector<std::u16string> CommandLineToArgv(int argc, const char* const* argv) {
+    std::vector<std::u16string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(MultiByteToWideChar(CodePage::Utf8, argv[i]));
+    }
+    return arguments;
+}
+
+std::optional<std::u16string> GetModuleFileName() {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::nullopt : std::optional(MultiByteToWideChar(CodePage::Utf8, path.native()));
+}
+
+} // namespace platform::win32

@@ -1,0 +1,172 @@
+#include "Platform/Win32/SdlDesktop.h"
+
+#include "Platform/Win32/CodePage.h"
+#include "Platform/Win32/SdlEvents.h"
+
+#include <SDL.h>
+
+namespace platform::win32 {
+namespace {
+
+constexpr int kPrimaryDisplay = 0;
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
+
+/// Starts SDL's video unless it runs. Without a display SDL falls back on drivers that show nothing; a game that
+/// nobody can see or close is no use, so those count only when they were asked for.
+bool StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        return true;
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClassName, 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((wanted == nullptr || *wanted == '\0') && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no X11 or Wayland display was found");
+        return false;
+    }
+    return true;
+}
+
+Rect ToRect(const SDL_Rect& rect) {
+    return {{rect.x, rect.y}, {rect.w, rect.h}};
+}
+
+class SdlNativeWindow final : public NativeWindow {
+public:
+    explicit SdlNativeWindow(SDL_Window* window) : mWindow(window, SDL_DestroyWindow) {}
+
+    void Show() override { SDL_ShowWindow(mWindow.get()); }
+    void Hide() override { SDL_HideWindow(mWindow.get()); }
+
+    void Raise() override {
+        if (Has(SDL_WINDOW_MINIMIZED)) {
+            SDL_RestoreWindow(mWindow.get());
+        }
+        SDL_RaiseWindow(mWindow.get());
+    }
+
+    void Place(WindowStyle style, const Rect& client) override {
+        if (style == WindowStyle::Captioned) {
+            SDL_SetWindowFullscreen(mWindow.get(), 0);
+            SetClientRect(client);
+        } else if (!Has(SDL_WINDOW_FULLSCREEN)) {
+            CoverPrimaryDisplay();
+        }
+    }
+
+    void SetIcon(const Icon& icon) override {
+        constexpr int kBytesPerPixel = 4;
+        // SDL copies the pixels and does not write to them.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::byte*>(icon.pixels.data()), icon.size.width, icon.size.height, kBytesPerPixel * 8,
+            icon.size.width * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetWindowIcon(mWindow.get(), surface);
+        SDL_FreeSurface(surface);
+    }
+
+    Point GetOrigin() const override {
+        Point origin;
+        SDL_GetWindowPosition(mWindow.get(), &origin.x, &origin.y);
+        return origin;
+    }
+
+    bool IsNormal() const override { return !Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN); }
+    bool IsUnderCursor() const override { return SDL_GetMouseFocus() == mWindow.get(); }
+    SDL_Window* GetSdlWindow() const override { return mWindow.get(); }
+
+private:
+    bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(mWindow.get()) & flags) != 0; }
+
+    bool HasTitleBar() const {
+        int top = 0;
+        return SDL_GetWindowBordersSize(mWindow.get(), &top, nullptr, nullptr, nullptr) == 0 && top > 0;
+    }
+
+    void SetClientRect(const Rect& client) {
+        SDL_SetWindowSize(mWindow.get(), client.size.width, client.size.height);
+        SDL_SetWindowPosition(mWindow.get(), client.origin.x, client.origin.y);
+    }
+
+    void CoverPrimaryDisplay() {
+        // A window manager fills the display that the window is on; without one, nobody resizes the window at all.
+        SDL_Rect display{};
+        if ((SDL_GetWindowDisplayIndex(mWindow.get()) != kPrimaryDisplay || !HasTitleBar()) &&
+            SDL_GetDisplayBounds(kPrimaryDisplay, &display) == 0) {
+            SetClientRect(ToRect(display));
+        }
+        SDL_SetWindowFullscreen(mWindow.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> mWindow;
+};
+
+} // namespace
+
+std::vector<Monitor> SdlDesktop::GetMonitors() {
+    std::vector<Monitor> monitors;
+    const int count = StartVideo() ? SDL_GetNumVideoDisplays() : 0;
+    for (int display = 0; display < count; ++display) {
+        SDL_Rect area{};
+        SDL_Rect workArea{};
+        if (SDL_GetDisplayBounds(display, &area) != 0 || SDL_GetDisplayUsableBounds(display, &workArea) != 0) {
+            break;
+        }
+        monitors.push_back({ToRect(area), ToRect(workArea), display == kPrimaryDisplay});
+    }
+    return monitors;
+}
+
+std::unique_ptr<NativeWindow> SdlDesktop::OpenWindow(const NativeWindowParams& params) {
+    if (!StartVideo()) {
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (params.style == WindowStyle::Popup) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    const Rect& client = params.client;
+    SDL_Window* window = SDL_CreateWindow(WideCharToMultiByte(CodePage::Utf8, params.caption).c_str(), client.origin.x,
+                                          client.origin.y, client.size.width, client.size.height, flags);
+    return window != nullptr ? std::make_unique<SdlNativeWindow>(window) : nullptr;
+}
+
+std::string SdlDesktop::GetLastError() const {
+    return SDL_GetError();
+}
+
+void SdlDesktop::Pump(MessageQueue& queue) {
+    // One pump, then everything that it brought: a key press and its character always arrive together.
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        PostSdlEvent(event, queue);
+    }
+}
+
+Point SdlDesktop::GetCursorPos() {
+    Point position;
+    SDL_GetGlobalMouseState(&position.x, &position.y);
+    return position;
+}
+
+void SdlDesktop::SetCursor(Cursor cursor) {
+    SDL_ShowCursor(cursor == Cursor::Arrow ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlDesktop::ReleaseCapture() {
+    SDL_CaptureMouse(SDL_FALSE);
+}
+
+} // namespace platform::win32

@@ -1,0 +1,170 @@
+#include "Platform/Win32/Window.h"
+
+#include "Platform/Win32/Desktop.h"
+#include "Platform/Win32/SdlDesktop.h"
+#include "Platform/Win32/SdlWindow.h"
+#include "Platform/Win32/SingleInstance.h"
+
+namespace platform::win32 {
+namespace {
+
+// A window manager tells the size of its frames only once a window is on screen, so windows are laid out for a
+// frame of a common size.
+constexpr Point kFrameTopLeft{3, 26};
+constexpr Size kFrameSize{6, 29};
+
+/// What the window system's calls share.
+struct Session {
+    Desktop* supplied = nullptr;
+    SdlDesktop sdl;
+    WindowHandle window = nullptr;
+    WindowProcedure procedure = nullptr;
+    void* userData = nullptr;
+    MessageQueue queue;
+
+    Desktop& GetDesktop() { return supplied != nullptr ? *supplied : sdl; }
+
+    void Forget(WindowHandle closed) {
+        if (closed == window) {
+            window = nullptr;
+            queue = {};
+        }
+    }
+};
+
+Session& GetSession() {
+    // Never destroyed: the window may be closed by an object that dies at exit.
+    static Session& session = *new Session;
+    return session;
+}
+
+Rect ClientRect(WindowStyle style, const Rect& outer) {
+    if (style == WindowStyle::Popup) {
+        return outer;
+    }
+    return {outer.origin + kFrameTopLeft, {outer.size.width - kFrameSize.width, outer.size.height - kFrameSize.height}};
+}
+
+} // namespace
+
+void SetDesktop(Desktop* desktop) {
+    GetSession().supplied = desktop;
+}
+
+std::vector<Monitor> EnumDisplayMonitors() {
+    return GetSession().GetDesktop().GetMonitors();
+}
+
+OwnedWindow CreateWindowEx(WindowProcedure procedure, std::u16string_view caption, WindowStyle style, const Rect& outer,
+                           void* userData) {
+    Session& session = GetSession();
+    if (session.window) {
+        return nullptr;
+    }
+    session.window = session.GetDesktop().OpenWindow({caption, style, ClientRect(style, outer)}).release();
+    session.procedure = procedure;
+    session.userData = userData;
+    return OwnedWindow(session.window);
+}
+
+void DestroyWindow(WindowHandle window) {
+    if (window == GetSession().window) {
+        window->Hide();
+        DispatchMessage({.id = MessageId::Destroy});
+        GetSession().Forget(window);
+    }
+}
+
+void WindowDeleter::operator()(NativeWindow* window) const {
+    GetSession().Forget(window);
+    delete window;
+}
+
+std::string GetLastWindowError() {
+    return GetSession().window ? "the program already has a window" : GetSession().GetDesktop().GetLastError();
+}
+
+SDL_Window* GetSdlWindow(WindowHandle window) {
+    return window != nullptr ? window->GetSdlWindow() : nullptr;
+}
+
+std::optional<Message> PeekMessage() {
+    Session& session = GetSession();
+    if (!session.window) {
+        return std::nullopt;
+    }
+    if (InstanceLock::TakeRaiseRequest()) {
+        session.queue.Post({.id = MessageId::QueryOpen});
+    }
+    session.GetDesktop().Pump(session.queue);
+    return session.queue.Take();
+}
+
+void DispatchMessage(const Message& message) {
+    const Session& session = GetSession();
+    if (session.window && session.procedure != nullptr) {
+        session.procedure(session.userData, message);
+    }
+}
+
+void DefWindowProc(WindowHandle window, const Message& message) {
+    if (message.id == MessageId::QueryOpen) {
+        window->Raise();
+    }
+}
+
+KeyboardState GetKeyboardState() {
+    return GetSession().queue.GetKeyboardState();
+}
+
+void SetTimer(std::uint32_t periodMilliseconds) {
+    GetSession().queue.StartTimer(periodMilliseconds);
+}
+
+void ShowWindow(WindowHandle window) {
+    window->Show();
+}
+
+void SetForegroundWindow(WindowHandle window) {
+    window->Raise();
+}
+
+void SetWindowIcon(WindowHandle window, const Icon& icon) {
+    window->SetIcon(icon);
+}
+
+void SetWindowPos(WindowHandle window, WindowStyle style, const Rect& outer) {
+    window->Place(style, ClientRect(style, outer));
+}
+
+std::optional<Point> GetWindowPlacement(WindowHandle window) {
+    return window->IsNormal() ? std::optional(window->GetOrigin() - kFrameTopLeft) : std::nullopt;
+}
+
+Rect AdjustWindowRect(const Rect& client) {
+    return {client.origin - kFrameTopLeft,
+            {client.size.width + kFrameSize.width, client.size.height + kFrameSize.height}};
+}
+
+Point ClientToScreen(WindowHandle window, Point point) {
+    return window->GetOrigin() + point;
+}
+
+Point GetCursorPos() {
+    return GetSession().GetDesktop().GetCursorPos();
+}
+
+WindowHandle WindowUnderCursor() {
+    NativeWindow* window = GetSession().window;
+    return window != nullptr && window->IsUnderCursor() ? window : nullptr;
+}
+
+void SetCursor(Cursor cursor) {
+    GetSession().GetDesktop().SetCursor(cursor);
+}
+
+void ReleaseCapture() {
+    GetSession().GetDesktop().ReleaseCapture();
+}
+
+} // namespace platform::win32
