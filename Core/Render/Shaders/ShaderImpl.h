@@ -43,7 +43,7 @@ public:
     /// Makes the next draw with this shader send every variable again.
     void SetVariablesChanged();
     /// Drops a dying texture from the variables, so that a new one at its address counts as a change.
-    void ForgetTexture(const Texture* texture);
+    void ForgetTexture(const Texture& texture);
 
     /// Records the operands of a ShaderVariables command that follow the implementation's address.
     LFResultEnum WriteVariables(CommandBuffer& commands);
