@@ -206,7 +206,7 @@ void Render::RegisterTexture(Texture* texture) {
 void Render::UnregisterTexture(Texture* texture) {
     std::erase(mTextures, texture);
     for (ShaderImpl* shader : mShaderImpls) {
-        shader->ForgetTexture(texture);
+        shader->ForgetTexture(*texture);
     }
     if (mRequested.target == texture) {
         SetTargetState(nullptr, mBackBufferMapping);

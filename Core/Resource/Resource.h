@@ -31,6 +31,12 @@ public:
     bool IsLoaded() const { return mLoaded; }
 
 protected:
+    /// For a resource that is made from what is at hand and not from a file.
+    struct AlreadyLoaded {};
+
+    Resource() = default;
+    explicit Resource(AlreadyLoaded /*tag*/) : mLoaded(true) {}
+
     virtual LFResultEnum OnNameSet() { return LFResultEnum::Ok; }
     virtual LFResultEnum DoLoad() = 0;
     virtual LFResultEnum DoUnload() = 0;

@@ -134,7 +134,7 @@ LFResultEnum RenderDX9::SetBlendMode(BlendMode mode) {
         mDevice->SetRenderState(State::AlphaBlendEnable, false);
         SetTextureStage(*mDevice, d3d::TextureOp::SelectArg1);
         break;
-    case BlendMode::Alpha:
+    case BlendMode::AlphaBlend:
         EnableBlending(*mDevice, d3d::Blend::InvSrcAlpha);
         break;
     case BlendMode::Additive:

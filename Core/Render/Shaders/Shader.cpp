@@ -1,7 +1,7 @@
 #include "Core/Render/Shaders/Shader.h"
 
 #include "Core/Base/Log.h"
-#include "Core/File/FileManager.h"
+#include "Core/File/FileUtils.h"
 #include "Core/Render/Render.h"
 #include "Core/Render/Shaders/ShaderImpl.h"
 #include "Core/Render/Shaders/ShaderScalarPointer.h"
@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kProjectionVariable = "Proj";
 
 LFResultEnum ReadSource(const std::u16string& path, std::string& text) {
-    if (Failed(file::ReadTextFile(path, text))) {
+    text = file::ReadTextFile(path);
+    if (text.empty()) {
         LF_LOG_BLOCK(u"Cannot read the shader '%s'\n") % path;
         return LFResultEnum::Failure;
     }
@@ -24,14 +25,12 @@ LFResultEnum ReadSource(const std::u16string& path, std::string& text) {
 
 Shader::Shader() = default;
 
-Shader::Shader(Render& render, std::unique_ptr<ShaderImpl> impl) : mRender(&render), mImpl(std::move(impl)) {
-    MarkLoaded();
-}
+Shader::Shader(Render& render, std::unique_ptr<ShaderImpl> impl) : Resource(AlreadyLoaded()), mRender(&render), mImpl(std::move(impl)) {}
 
 Shader::~Shader() = default;
 
-LFResultEnum Shader::Release() {
-    return resource::ResourceManager::Instance().Release(*this);
+void Shader::Release() {
+    IgnoreResult(resource::ResourceManager::Instance().Release(*this));
 }
 
 LFResultEnum Shader::BindVariables() {

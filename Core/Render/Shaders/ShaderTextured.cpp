@@ -3,7 +3,6 @@
 #include "Core/Render/Image.h"
 #include "Core/Render/Shaders/ShaderImpl.h"
 #include "Core/Render/Shaders/ShaderTextureVariable.h"
-#include "Core/Resource/ResourceManager.h"
 
 namespace render {
 namespace {
@@ -11,10 +10,6 @@ namespace {
 constexpr std::string_view kTextureVariable = "TextureSampler";
 
 } // namespace
-
-LFResultEnum ShaderTextured::Release() {
-    return resource::ResourceManager::Instance().Release(*this);
-}
 
 LFResultEnum ShaderTextured::BindVariables() {
     LF_TRY(Shader::BindVariables());

@@ -11,7 +11,6 @@ class ShaderTextured : public Shader {
 public:
     using Shader::Shader;
 
-    LFResultEnum Release() override;
     LFResultEnum BindVariables() override;
     void SetTexture(const Image& image) override;
 
