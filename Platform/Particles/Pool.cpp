@@ -7,7 +7,7 @@ namespace platform::particles {
 namespace {
 
 /// The sine of an angle in turns, within 0.0001; several times faster than the standard one.
-float Sine(float turns) {
+inline float Sine(float turns) {
     constexpr float kRoundingBias = 0x1.8p23f;
     const float wrapped = turns - ((turns + kRoundingBias) - kRoundingBias);
     const float x = std::copysign(0.25f - std::abs(std::abs(wrapped) - 0.25f), wrapped);
@@ -173,12 +173,9 @@ void Pool::Advance(float seconds) {
     // The survivors keep their order: overlapping clouds would flicker if they changed places.
     const Step step(*mKind, seconds);
     Particle* kept = mParticles.data();
-    for (Particle& particle : std::span(mParticles).first(mCount)) {
-        if (kept != &particle) {
-            *kept = particle;
-        }
-        if (step.Apply(*kept)) {
-            ++kept;
+    for (Particle particle : std::span(mParticles).first(mCount)) {
+        if (step.Apply(particle)) {
+            *kept++ = particle;
         }
     }
     mCount = static_cast<std::size_t>(kept - mParticles.data());
@@ -199,7 +196,6 @@ void Pool::WriteQuads(std::size_t first, Point emitterPosition, std::span<Quad> 
     constexpr float kVerticalSwayRatio = 0.73f;
     const Kind& kind = *mKind;
     const Point origin = kind.attached ? emitterPosition : Point{};
-    const bool sways = kind.sway.x != 0.0f || kind.sway.y != 0.0f;
 
     const Particle* particle = mParticles.data() + first;
     for (Quad& quad : quads) {
@@ -208,12 +204,15 @@ void Pool::WriteQuads(std::size_t first, Point emitterPosition, std::span<Quad> 
         float halfWidth = look.halfSize.x * particle->size;
         const float halfHeight = look.halfSize.y * particle->size * picture.heightPerWidth;
 
-        Point centre{origin.x + particle->position.x, origin.y + particle->position.y};
-        if (sways) {
-            centre.x += kind.sway.x * Sine(particle->swayPhase);
-            centre.y += kind.sway.y * Sine(particle->swayPhase * kVerticalSwayRatio);
+        // Four sines in one loop cost no more than one.
+        std::array waves{particle->angle + 0.25f, particle->angle, particle->swayPhase,
+                         particle->swayPhase * kVerticalSwayRatio};
+        for (float& wave : waves) {
+            wave = Sine(wave);
         }
-        Point axis = UnitVector(particle->angle);
+        const Point centre{origin.x + particle->position.x + kind.sway.x * waves[2],
+                           origin.y + particle->position.y + kind.sway.y * waves[3]};
+        Point axis{waves[0], waves[1]};
         if (kind.alignToMotion) {
             axis = Rotate(axis, Normalize(particle->velocity));
             halfWidth += Length(particle->velocity) * kind.stretch / 2;

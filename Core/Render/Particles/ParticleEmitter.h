@@ -48,9 +48,8 @@ public:
     LFResultEnum Render(Graphics& graphics, const DrawParam& param, const ParticleOutputs& outputs) const;
 
 private:
-    void EnterInterval();
     LFResultEnum RenderList(Graphics& graphics, const DrawParam& param, const platform::particles::ParticleList& list,
-                            const Image& atlas, const ParticleOutputs& outputs) const;
+                            const ParticleOutputs& outputs, std::uint32_t& drawnCount) const;
 
     platform::particles::Emitter mEmitter;
     std::string mTextureFileName;

@@ -1,0 +1,39 @@
+#include "Core/Sound/ResourceSound.h"
+
+#include "Core/Base/Log.h"
+#include "Core/File/FileManager.h"
+#include "Core/Resource/ResourceManager.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Platform/Audio/Device.h"
+
+namespace resource {
+
+void ResourceSound::Release() {
+    IgnoreResult(ResourceManager::Instance().Release(*this));
+}
+
+LFResultEnum ResourceSound::DoLoad() {
+    constexpr std::u16string_view kExtensions[] = {u"", u".ogg", u".wav"};
+    const auto stream = file::FileManager::Instance().OpenFile(GetName(), kExtensions);
+    const std::optional<std::string> bytes = stream ? base::ReadAll(*stream) : std::nullopt;
+    if (!bytes) {
+        LF_LOG(u"Cannot read the sound '%s'\n") % GetName();
+        return LFResultEnum::Failure;
+    }
+    platform::audio::Device* device = SoundSystem::Instance().GetDevice();
+    if (device == nullptr) {
+        return LFResultEnum::Ok;
+    }
+    mSample = device->SampleLoad(std::as_bytes(std::span(*bytes)));
+    if (!mSample) {
+        LF_LOG(u"Cannot decode the sound '%s': %s\n") % GetName() % platform::audio::GetLastError();
+    }
+    return ResultOf(mSample != nullptr);
+}
+
+LFResultEnum ResourceSound::DoUnload() {
+    mSample.reset();
+    return LFResultEnum::Ok;
+}
+
+} // namespace resource
