@@ -3,6 +3,7 @@
 #include "Core/File/Archiver.h"
 #include "Core/File/FileManager.h"
 #include "Core/File/Path.h"
+#include "Core/File/PsdFile.h"
 #include "Core/File/PsdFolder.h"
 
 namespace file {
@@ -53,6 +54,10 @@ std::unique_ptr<ImageContainer> FileContainer::OpenPsd(std::u16string_view path)
     FileContainer& server = Resolve(path);
     if (server.DirExistsImpl(path)) {
         return std::make_unique<PsdFolder>(path, server);
+    }
+    static constexpr std::array<std::u16string_view, 2> kDocumentExtensions = {u".psd", u""};
+    if (std::size_t found = 0; server.FileExistsImpl(path, kDocumentExtensions, &found)) {
+        return std::make_unique<PsdFile>(Join(path, kDocumentExtensions[found]), server);
     }
     return nullptr;
 }

@@ -16,6 +16,9 @@ class FileContainer;
 inline constexpr std::array<std::u16string_view, 6> kImageExtensions = {u"",     u".dds", u".jpg",
                                                                         u".gif", u".png", u".tga"};
 
+/// Far beyond any screen, and small enough for sums of coordinates not to overflow.
+inline constexpr int kLargestCoordinate = 1 << 20;
+
 struct ImageFileInfo final : FileInfo, base::ImageInfo {
     ImageFileInfo(std::u16string nameInFolder, std::u16string path, Container& owner, bool packed,
                   const ImageInfo& info)

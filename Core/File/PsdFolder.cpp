@@ -13,8 +13,6 @@ namespace {
 
 constexpr auto kNone = std::u16string_view::npos;
 constexpr std::u16string_view kListName = u"layers.xml";
-/// Far beyond any screen, and small enough for sums of coordinates not to overflow.
-constexpr int kLargestCoordinate = 1 << 20;
 
 std::u16string ToLower(std::u16string text) {
     for (char16_t& unit : text) {
