@@ -10,6 +10,7 @@
 #include "Core/App/Application.h"
 #include "Core/Base/DeferredDeleteManager.h"
 #include "Core/Base/WatchPtr.h"
+#include "Core/Gui/LayoutLayers.h"
 #include "Core/Input/CoordConverter.h"
 #include "Core/Input/InputListener.h"
 #include "Core/Resource/ResourceHandle.h"
@@ -20,19 +21,9 @@
 #include <memory>
 #include <string>
 
-namespace base {
-struct ImageInfo;
-}
-namespace file {
-class ImageContainer;
-}
-namespace layer {
-class ImageLayer;
-}
 namespace render {
 class BMFont;
 class Graphics;
-class Image;
 class RenderTargetImage;
 } // namespace render
 namespace tinyxml2 {
@@ -54,8 +45,7 @@ struct GameInfo {
     DesignSize designSize;
 };
 
-/// Where a new image layer goes.
-enum class Placement { AtOrigin, AsInLayout };
+using gui::Placement;
 
 class GameApplication : public app::Application,
                         public input::InputListener,

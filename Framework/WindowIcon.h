@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace app {
+class Window;
+}
+
+namespace framework {
+
+/// Gives the window the picture file as its icon. Without the file, the window keeps the desktop's default.
+void LoadWindowIcon(app::Window& window, std::u16string_view path);
+
+} // namespace framework
