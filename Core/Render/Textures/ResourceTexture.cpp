@@ -59,9 +59,6 @@ LFResultEnum ResourceTexture::LoadLayer() {
     if (found == nullptr) {
         return Refuse(u"there is no such layer, or no file for it");
     }
-    if (found->rect.width < 0 || found->rect.height < 0) {
-        return Refuse(u"the layer's size is negative");
-    }
     Assign(*found);
     return inAtlas ? LoadAtlas() : Decode(*found, found.get());
 }
