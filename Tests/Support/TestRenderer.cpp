@@ -79,7 +79,7 @@ struct TestWindow::Parts {
 TestWindow::TestWindow(Size size, VirtualDesktop::Surface surface)
     : mDesktop(size, surface), mParts(std::make_unique<Parts>()) {
     const Size outer = app::Window::GetOuterSize(size);
-    Require(Get().Create({0, 0, outer.width, outer.height}, size, true, u"Test"), "open its window");
+    Require(Get().Create({{}, outer}, size, true, u"Test"), "open its window");
     TakeMessages();
 }
 

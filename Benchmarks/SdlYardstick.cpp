@@ -1,0 +1,97 @@
+#include "Benchmarks/SdlYardstick.h"
+
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace bench {
+namespace {
+
+/// Enough for the driver to compile its shaders and for the caches to grow.
+constexpr int kWarmUpFrames = 10;
+
+void Require(bool succeeded) {
+    if (!succeeded) {
+        std::fprintf(stderr, "SDL cannot draw the yardstick: %s\n", SDL_GetError());
+        std::abort();
+    }
+}
+
+double MillisecondsOf(const std::function<void()>& drawFrame) {
+    const auto start = std::chrono::steady_clock::now();
+    drawFrame();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+} // namespace
+
+SdlYardstick::SdlYardstick() {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    SDL_GL_ResetAttributes();
+    mWindow = SDL_CreateWindow("Yardstick", 0, 0, SpriteScene::kWidth, SpriteScene::kHeight, SDL_WINDOW_OPENGL);
+    mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+    Require(mRenderer != nullptr);
+
+    for (const test::Picture& picture : mScene.pictures) {
+        SDL_Texture* const texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                       picture.width, picture.height);
+        const int pitch = picture.width * static_cast<int>(sizeof(std::uint32_t));
+        Require(SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), pitch) == 0);
+        mTextures.push_back(texture);
+    }
+    for (const SpriteScene::Sprite& sprite : mScene.sprites) {
+        SDL_SetTextureBlendMode(mTextures[sprite.picture], sprite.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    }
+}
+
+SdlYardstick::~SdlYardstick() {
+    SDL_DestroyRenderer(mRenderer); // With its textures.
+    SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlYardstick::DrawFrame() const {
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(mRenderer);
+    for (const SpriteScene::Sprite& sprite : mScene.sprites) {
+        const test::Picture& picture = mScene.pictures[sprite.picture];
+        const SDL_FRect place{sprite.x, sprite.y, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+        SDL_RenderCopyF(mRenderer, mTextures[sprite.picture], nullptr, &place);
+    }
+    SDL_RenderPresent(mRenderer);
+}
+
+void SdlYardstick::Compare(benchmark::State& state, const std::function<void()>& drawOurFrame) const {
+    const std::function<void()> drawSdlFrame = [this] { DrawFrame(); };
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        MillisecondsOf(drawOurFrame);
+        MillisecondsOf(drawSdlFrame);
+    }
+    std::vector<double> ours;
+    std::vector<double> sdl;
+    for ([[maybe_unused]] auto iteration : state) {
+        ours.push_back(MillisecondsOf(drawOurFrame));
+        sdl.push_back(MillisecondsOf(drawSdlFrame));
+        state.SetIterationTime(ours.back() / 1000.0);
+    }
+    state.counters["ours_ms"] = Median(ours);
+    state.counters["sdl_ms"] = Median(sdl);
+    state.counters["ratio_to_sdl"] = Median(ours) / Median(sdl);
+}
+
+} // namespace bench
