@@ -24,7 +24,6 @@ struct ShaderCode {
     ShaderStage stage = ShaderStage::Vertex;
     std::string glsl;
     std::vector<ShaderPort> inputs;
-    /// Without the position.
     std::vector<ShaderPort> outputs;
     /// The `vec4` array that stands for the constant registers; empty when the shader reads none.
     std::string constantArray;

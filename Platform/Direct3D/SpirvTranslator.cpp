@@ -32,6 +32,10 @@ public:
         }
         mCode.inputs = ListPorts(SPVC_RESOURCE_TYPE_STAGE_INPUT, "in_");
         mCode.outputs = ListPorts(SPVC_RESOURCE_TYPE_STAGE_OUTPUT, "out_");
+        for (const spvc_reflected_resource& input : Resources(SPVC_RESOURCE_TYPE_STAGE_INPUT)) {
+            // These only count the order of declaration; the device places inputs by their semantics.
+            spvc_compiler_unset_decoration(mCompiler, input.id, SpvDecorationLocation);
+        }
         mShader.constants = ConstantTable(mCode.stage, std::move(mConstants));
         return WriteGlsl();
     }

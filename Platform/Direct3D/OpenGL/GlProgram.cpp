@@ -23,11 +23,16 @@ std::string TypeOf(const ShaderPort& port) {
     return port.components == 1 ? "float" : "vec" + std::to_string(port.components);
 }
 
+const ShaderPort* FindOutput(const ShaderCode& code, std::string_view semantic) {
+    const auto found = std::find_if(code.outputs.begin(), code.outputs.end(),
+                                    [semantic](const ShaderPort& port) { return port.semantic == semantic; });
+    return found != code.outputs.end() ? &*found : nullptr;
+}
+
 /// What the vertex shader gives for a pixel shader input. The two may differ in width; what is missing reads 0.
 std::string ValueFor(const ShaderPort& input, const ShaderCode& vertex) {
-    const auto output = std::find_if(vertex.outputs.begin(), vertex.outputs.end(),
-                                     [&input](const ShaderPort& port) { return port.semantic == input.semantic; });
-    if (output == vertex.outputs.end()) {
+    const ShaderPort* const output = FindOutput(vertex, input.semantic);
+    if (output == nullptr) {
         return TypeOf(input) + "(0.0)";
     }
     std::string value = TypeOf(input) + "(" + output->variable;
@@ -44,6 +49,10 @@ std::string MainAroundEntry(const std::string& epilogue) {
 std::string VertexSource(const ShaderCode& vertex, const ShaderCode& pixel) {
     std::string declarations = std::string("uniform vec3 ") + kCorrectionUniform + ";\n";
     std::string epilogue = kCorrectPosition;
+    // In some forms of entry function the compiler has already made this output gl_Position.
+    if (const ShaderPort* const position = FindOutput(vertex, "POSITION0")) {
+        epilogue.insert(0, "    gl_Position = " + position->variable + ";");
+    }
     for (const ShaderPort& input : pixel.inputs) {
         declarations += "out " + TypeOf(input) + " " + input.variable + ";\n";
         epilogue += "    " + input.variable + " = " + ValueFor(input, vertex) + ";\n";
