@@ -1,5 +1,6 @@
 #include "Core/File/FileManager.h"
 #include "Core/File/ImageContainer.h"
+#include "Core/Render/Buffers/Buffer.h"
 #include "Core/Render/Buffers/Vertices.h"
 #include "Core/Render/Fonts/BMFont.h"
 #include "Core/Render/RenderTargetImage.h"
@@ -178,7 +179,8 @@ TEST_P(TargetPixelTest, ScissorAndDepthTestCutWhatIsDrawn) {
 TEST_F(PixelTest, AnAtlasMemberShowsExactlyItsRegion) {
     const Picture atlas = Picture::Noise(32, 16);
     mContent.Write("layout/atlas.dds", DdsOf(atlas));
-    mContent.Write("layout/layers.xml", R"(@LAYERS@)");
+    mContent.Write("layout/layers.xml", R"(<Layers><Layer name="member" width="12" height="8" atlas="atlas"
+        tu1="0.25" tu2="0.625" tv1="0.25" tv2="0.75"/></Layers>)");
     const auto layout = file::FileManager::Instance().OpenPsd(u"layout");
     ASSERT_NE(layout, nullptr);
     EXPECT_TRUE(LooksLike(ShootAtOrigin(Load(u"member", layout.get())), Blank().Paste(atlas.Crop(8, 4, 12, 8), 0, 0)));
