@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr std::string_view kEffects = R"(<effects>
     <kind base="any" rate="1000" sway="10 10"/>
   </emitter>
 </effects>)";
+
+std::size_t gAllocations = 0;
 
 std::size_t RunFrame(Emitter& emitter, std::vector<render::SVertex2D>& vertices) {
     emitter.Update(kFrameMilliseconds);
@@ -46,12 +49,15 @@ void ParticleFrame(benchmark::State& state) {
     std::vector<render::SVertex2D> vertices(kMostVertices);
     std::vector<render::SVertex2D> copy(kMostVertices);
     std::size_t count = 0;
+    std::size_t allocations = 0;
     std::chrono::duration<double> simulating{};
     std::chrono::duration<double> copying{};
     for ([[maybe_unused]] auto iteration : state) {
+        gAllocations = 0;
         const Clock::time_point start = Clock::now();
         count = RunFrame(emitter, vertices);
         const Clock::time_point simulated = Clock::now();
+        allocations += gAllocations;
         std::memcpy(copy.data(), vertices.data(), count * sizeof(render::SVertex2D));
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
@@ -60,11 +66,26 @@ void ParticleFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(simulated - start).count());
     }
     state.counters["particles"] = static_cast<double>(count) / 4;
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["ratio_to_memcpy"] = simulating / copying;
 }
 
 BENCHMARK(ParticleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Not inlined, or the compiler takes the pair for a mismatch of new and free.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++gAllocations;
+    return std::malloc(size);
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
 
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "Core/Render/Graphics.h"
 #include "Core/Render/RenderTargetImage.h"
 #include "Core/Resource/ResourceManager.h"
+#include "Core/Sound/SoundSystem.h"
 #include "Core/Widget/BaseBoard.h"
 #include "Core/Widget/DialogEffectsManager.h"
 #include "Core/Widget/FrameManager.h"
@@ -115,6 +116,9 @@ LFResultEnum GameApplication::Update(float frameTime) {
         return LFResultEnum::Ok;
     }
     LF_TRY(mInput->Update());
+    if (SoundSystem* sound = SoundSystem::Find()) {
+        sound->Update();
+    }
     LF_TRY(UpdateGame(frameTime));
     LF_TRY(mFrameManager->Update(frameTime));
     DeletePending();

@@ -28,7 +28,7 @@ public:
 
     std::vector<base::SingletoneBase*> GetDependencies() override;
 
-    /// Starts the next track when a fade-out or a track has ended. Call it every frame, also while the game is paused.
+    /// Starts the next track when a fade-out or a track has ended. The framework calls it every frame.
     void Update();
 
     /// Holds music and effects where they are.
