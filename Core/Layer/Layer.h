@@ -67,6 +67,10 @@ public:
     void UpdateAlphaTree() { UpdateTree(&Layer::UpdateAlpha); }
     void UpdateAlphaChain(Recursion recursion) { UpdateChain(&Layer::UpdateAlpha, recursion); }
 
+    /// The z of the layer's origin, as of the last draw or matrix update.
+    float GetWorldDepth() const { return GetWorldTransform().GetMatrix().GetTranslation().z; }
+    static bool CompareDepth(const Layer* a, const Layer* b) { return a->GetWorldDepth() < b->GetWorldDepth(); }
+
     /// Refreshes the boxes of the subtree where something changed, and tells whether this layer's outer box was among
     /// them. Removing a child is no such change.
     bool UpdateBounds();
