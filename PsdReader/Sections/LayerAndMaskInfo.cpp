@@ -81,15 +81,14 @@ Status ReadLayerRecord(Context& context, LayerRecord& layer) {
 
 void LinkParents(std::vector<LayerRecord>& layers) {
     std::vector<const LayerRecord*> openGroups;
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        if (layer->type == LayerType::Group) {
-            openGroups.push_back(&*layer);
-        } else if (openGroups.empty()) {
-            continue;
-        } else if (layer->type == LayerType::GroupEnd) {
+    for (std::size_t index = layers.size(); index-- > 0;) {
+        LayerRecord& layer = layers[index];
+        if (layer.type == LayerType::Group) {
+            openGroups.push_back(&layer);
+        } else if (!openGroups.empty() && layer.type == LayerType::GroupEnd) {
             openGroups.pop_back();
-        } else {
-            layer->parent = openGroups.back();
+        } else if (!openGroups.empty()) {
+            layer.parent = openGroups.back();
         }
     }
 }
