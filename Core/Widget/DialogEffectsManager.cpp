@@ -2,6 +2,7 @@
 
 #include "Core/Base/Log.h"
 #include "Core/Widget/Dialog.h"
+#include "Core/Widget/DialogAnimEffectsData.h"
 #include "Core/Widget/DialogEffects.h"
 
 #include <tinyxml2.h>
@@ -23,7 +24,9 @@ LFResultEnum Refuse(const XMLElement& element, std::u16string_view reason) {
 
 } // namespace
 
-DialogEffectsManager::DialogEffectsManager() {}
+DialogEffectsManager::DialogEffectsManager() {
+    mCreatorsByKind.emplace("Anim", std::make_unique<DialogEffectsDataCreator<DialogAnimEffectsData>>());
+}
 
 LFResultEnum DialogEffectsManager::Load(const XMLElement& element) {
     for (const XMLElement* data = FirstEntry(element, "Data"); data != nullptr; data = data->NextSiblingElement()) {
