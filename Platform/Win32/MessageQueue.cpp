@@ -27,6 +27,10 @@ bool Merges(MessageId id) {
     return id == MessageId::MouseMove || id == MessageId::Move || id == MessageId::Paint;
 }
 
+bool IsKeyMessage(MessageId id) {
+    return id == MessageId::KeyDown || id == MessageId::KeyUp;
+}
+
 } // namespace
 
 void MessageQueue::Post(Message message) {
@@ -34,6 +38,8 @@ void MessageQueue::Post(Message message) {
         message.id = MessageId::LeftButtonDoubleClick;
     } else if (message.id == MessageId::RightButtonDown && CompletesDoubleClick(message)) {
         message.id = MessageId::RightButtonDoubleClick;
+    } else if (IsKeyMessage(message.id)) {
+        RestoreLostRelease(message);
     }
 
     Message* newest = Newest();
@@ -63,7 +69,7 @@ std::optional<Message> MessageQueue::Take() {
         mMessages.clear();
         mNext = 0;
     }
-    if (message.id == MessageId::KeyDown || message.id == MessageId::KeyUp) {
+    if (IsKeyMessage(message.id)) {
         ApplyKey(message);
     }
     return message;
@@ -89,6 +95,17 @@ bool MessageQueue::CompletesDoubleClick(const Message& press) {
     }
     mFirstPress = Press{press.id, press.position, now};
     return false;
+}
+
+// On X11 a release is taken for part of an auto-repeat, and dropped, when the same key goes down again within two
+// milliseconds. If another key has moved in between, it was no repeat.
+void MessageQueue::RestoreLostRelease(const Message& message) {
+    const bool pressed = message.id == MessageId::KeyDown;
+    if (pressed && mPostedKeys[IndexOf(message.key)] && message.key != mLastPostedKey) {
+        mMessages.push_back({.id = MessageId::KeyUp, .key = message.key});
+    }
+    mPostedKeys[IndexOf(message.key)] = pressed;
+    mLastPostedKey = message.key;
 }
 
 void MessageQueue::ApplyKey(Message& message) {

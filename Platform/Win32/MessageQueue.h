@@ -32,12 +32,15 @@ private:
 
     Message* Newest();
     bool CompletesDoubleClick(const Message& press);
+    void RestoreLostRelease(const Message& message);
     void ApplyKey(Message& message);
     std::optional<Message> TakeTimer();
 
     std::vector<Message> mMessages;
     std::size_t mNext = 0;
     KeyboardState mKeys;
+    KeyboardState mPostedKeys; ///< What mKeys will be once every message is taken.
+    VirtualKey mLastPostedKey{};
     std::optional<Press> mFirstPress;
     std::int64_t mTimerPeriod = 0;
     std::int64_t mTimerDue = 0;

@@ -40,6 +40,12 @@ Rect ToRect(const SDL_Rect& rect) {
     return {{rect.x, rect.y}, {rect.w, rect.h}};
 }
 
+Point OriginOf(SDL_Window* window) {
+    Point origin;
+    SDL_GetWindowPosition(window, &origin.x, &origin.y);
+    return origin;
+}
+
 class SdlNativeWindow final : public NativeWindow {
 public:
     explicit SdlNativeWindow(SDL_Window* window) : mWindow(window, SDL_DestroyWindow) {}
@@ -73,12 +79,7 @@ public:
         SDL_FreeSurface(surface);
     }
 
-    Point GetOrigin() const override {
-        Point origin;
-        SDL_GetWindowPosition(mWindow.get(), &origin.x, &origin.y);
-        return origin;
-    }
-
+    Point GetOrigin() const override { return OriginOf(mWindow.get()); }
     bool IsNormal() const override { return !Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN); }
     bool IsUnderCursor() const override { return SDL_GetMouseFocus() == mWindow.get(); }
     SDL_Window* GetSdlWindow() const override { return mWindow.get(); }
@@ -157,8 +158,14 @@ void SdlDesktop::Pump(MessageQueue& queue) {
 
 Point SdlDesktop::GetCursorPos() {
     Point position;
-    SDL_GetGlobalMouseState(&position.x, &position.y);
-    return position;
+    SDL_Window* window = SDL_GetMouseFocus();
+    if (window == nullptr) {
+        SDL_GetGlobalMouseState(&position.x, &position.y);
+        return position;
+    }
+    // The global position goes stale when the pointer is warped, so the window's own events count while it gets any.
+    SDL_GetMouseState(&position.x, &position.y);
+    return OriginOf(window) + position;
 }
 
 void SdlDesktop::SetCursor(Cursor cursor) {

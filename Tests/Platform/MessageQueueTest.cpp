@@ -95,6 +95,14 @@ TEST_F(MessageQueueTest, TheKeyboardStateFollowsTheMessagesTakenAndShiftIsDownWh
     }
 }
 
+TEST_F(MessageQueueTest, AKeyThatGoesDownAgainAfterAnotherKeyGetsItsMissingRelease) {
+    for (const VirtualKey key : {VirtualKey::A, VirtualKey::Z, VirtualKey::Z, VirtualKey::A}) {
+        mQueue.Post({.id = Id::KeyDown, .key = key});
+    }
+    const auto down = Pair(Id::KeyDown, 0);
+    EXPECT_THAT(Drain(), ElementsAre(down, down, down, Pair(Id::KeyUp, 0), down));
+}
+
 TEST_F(MessageQueueTest, ACharacterJoinsItsKeyPressOrGetsOneOfItsOwn) {
     mQueue.Post({.id = Id::KeyDown, .key = VirtualKey::A});
     mQueue.PostCharacter(u'Ä');

@@ -1,38 +1,50 @@
 #include "Tests/Support/XSession.h"
 
+#include <cstring>
+#include <sys/shm.h>
+
 namespace test {
 namespace {
 
 using platform::win32::Point;
 using platform::win32::Size;
 
-/// The number after `name=` in what xdotool prints for a shell.
-int ShellValue(const std::string& text, const std::string& name) {
-    const std::size_t at = text.find(name + "=");
-    return at != std::string::npos ? std::stoi(text.substr(at + name.size() + 1)) : -1;
+int NumberAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    return at != std::string::npos ? std::stoi(text.substr(at + label.size())) : -1;
 }
 
 /// The 32-bit big-endian words of an X window dump's header.
 enum class DumpField : std::size_t { HeaderSize = 0, Width = 4, Height = 5, ColorCount = 19 };
-constexpr std::size_t kDumpColorBytes = 12;
+constexpr int kDumpColorBytes = 12;
 
-std::size_t ReadField(const std::string& dump, DumpField field) {
-    std::size_t value = 0;
-    for (const char byte : dump.substr(static_cast<std::size_t>(field) * 4, 4)) {
-        value = value << 8U | static_cast<unsigned char>(byte);
+int ReadField(const unsigned char* dump, DumpField field) {
+    const unsigned char* word = dump + static_cast<std::size_t>(field) * 4;
+    return word[0] << 24 | word[1] << 16 | word[2] << 8 | word[3];
+}
+
+/// The server names the shared memory of its screen when it starts, but leaves it to others to remove.
+std::shared_ptr<const unsigned char> AttachScreen(const ChildProcess& server) {
+    const int id = NumberAfter(server.GetErrors(), "shmid ");
+    const void* memory = shmat(id, nullptr, SHM_RDONLY);
+    shmctl(id, IPC_RMID, nullptr);
+    if (reinterpret_cast<std::intptr_t>(memory) == -1) {
+        ADD_FAILURE() << "Cannot read the X server's screen: " << server.GetErrors();
+        return nullptr;
     }
-    return value;
+    return {static_cast<const unsigned char*>(memory), shmdt};
 }
 
 } // namespace
 
 XSession::XSession(Size screen, WindowManager manager)
-    : mServer({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", mHome.Path(), "-screen", "0",
+    : mServer({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-shmem", "-screen", "0",
                std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24"}) {
     EXPECT_TRUE(Eventually([this] { return mServer.GetOutput().ends_with('\n') || !mServer.IsRunning(); }));
     EXPECT_TRUE(mServer.IsRunning()) << mServer.GetErrors();
     mDisplay = ":" + mServer.GetOutput();
     mDisplay.pop_back();
+    mScreen = AttachScreen(mServer);
 
     if (manager == WindowManager::Openbox) {
         mWindowManager = Launch({"openbox", "--sm-disable", "--startup", "echo ready"});
@@ -77,7 +89,7 @@ std::string XSession::FindWindow(const ChildProcess& program) const {
 
 Size XSession::GetClientSize(const std::string& window) const {
     const std::string geometry = Do({"getwindowgeometry", "--shell", window});
-    return {ShellValue(geometry, "WIDTH"), ShellValue(geometry, "HEIGHT")};
+    return {NumberAfter(geometry, "WIDTH="), NumberAfter(geometry, "HEIGHT=")};
 }
 
 bool XSession::IsActive(const std::string& window) const {
@@ -91,16 +103,17 @@ void XSession::MoveMouse(const std::string& window, Point point) const {
 Point XSession::Locate(const std::string& window, Point point) const {
     MoveMouse(window, point);
     const std::string location = Do({"getmouselocation", "--shell"});
-    return {ShellValue(location, "X"), ShellValue(location, "Y")};
+    return {NumberAfter(location, "X="), NumberAfter(location, "Y=")};
 }
 
 Picture XSession::Screenshot() const {
-    const std::string dump = mHome.Read("Xvfb_screen0");
-    Picture picture(static_cast<int>(ReadField(dump, DumpField::Width)),
-                    static_cast<int>(ReadField(dump, DumpField::Height)));
-    const std::size_t start =
-        ReadField(dump, DumpField::HeaderSize) + ReadField(dump, DumpField::ColorCount) * kDumpColorBytes;
-    dump.copy(reinterpret_cast<char*>(picture.pixels.data()), picture.pixels.size() * sizeof(std::uint32_t), start);
+    const unsigned char* dump = mScreen.get();
+    if (dump == nullptr) {
+        return {0, 0};
+    }
+    Picture picture(ReadField(dump, DumpField::Width), ReadField(dump, DumpField::Height));
+    const int start = ReadField(dump, DumpField::HeaderSize) + ReadField(dump, DumpField::ColorCount) * kDumpColorBytes;
+    std::memcpy(picture.pixels.data(), dump + start, picture.pixels.size() * sizeof(std::uint32_t));
     for (std::uint32_t& pixel : picture.pixels) {
         pixel |= 0xFF000000;
     }

@@ -40,6 +40,7 @@ private:
     TempFolder mHome;
     ChildProcess mServer;
     std::string mDisplay;
+    std::shared_ptr<const unsigned char> mScreen; ///< In the form of a window dump.
     std::unique_ptr<ChildProcess> mWindowManager;
 };
 
