@@ -37,6 +37,7 @@ public:
     LFResultEnum Parse(base::Stream& stream);
     LFResultEnum LoadTextures();
 
+    const std::vector<LibraryMesh>& GetMeshes() const { return mMeshes; }
     /// Null when the library has none of that name.
     const LibraryMesh* FindMesh(std::string_view name) const;
 
