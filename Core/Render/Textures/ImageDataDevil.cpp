@@ -39,15 +39,36 @@ ILenum FileTypeOf(std::u16string_view extension) {
     return IL_TYPE_UNKNOWN;
 }
 
+/// Whether the chunks lead to the closing one. The library reads for ever past the end of a PNG file that was cut
+/// short.
+bool IsWholePng(std::string_view file) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kFieldBytes = 4;
+    // Around its data a chunk has a big-endian length, a type and a checksum.
+    constexpr std::size_t kFrameBytes = 3 * kFieldBytes;
+    for (std::size_t chunk = kSignatureBytes; chunk + kFrameBytes <= file.size();) {
+        if (file.substr(chunk + kFieldBytes, kFieldBytes) == "IEND") {
+            return true;
+        }
+        std::size_t length = 0;
+        for (const unsigned char byte : file.substr(chunk, kFieldBytes)) {
+            length = length << 8 | byte;
+        }
+        chunk += kFrameBytes + length;
+    }
+    return false;
+}
+
 } // namespace
 
 LFResultEnum ImageDataDevil::Load(base::Stream& stream, std::u16string_view extension) {
     const std::optional<std::string> file = base::ReadAll(stream);
-    if (!file || file->empty()) {
+    const ILenum type = FileTypeOf(extension);
+    if (!file || file->empty() || (type == IL_PNG && !IsWholePng(*file))) {
         return LFResultEnum::Failure;
     }
     const DevilSession session;
-    LF_TRY(ResultOf(ilLoadL(FileTypeOf(extension), file->data(), static_cast<ILuint>(file->size())) == IL_TRUE));
+    LF_TRY(ResultOf(ilLoadL(type, file->data(), static_cast<ILuint>(file->size())) == IL_TRUE));
     LF_TRY(SetSize(ilGetInteger(IL_IMAGE_WIDTH), ilGetInteger(IL_IMAGE_HEIGHT)));
     LF_TRY(ResultOf(ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE) == IL_TRUE));
 

@@ -125,8 +125,7 @@ TEST(ImageLoader, RefusesDamagedFilesAndUnknownExtensions) {
         {png, u".tif"},
         {png, u""},
         {png, u".jpg"},
-        {png.substr(0, png.size() / 2), u".png"},
-        {"", u".png"},
+        {"", u".tga"},
         {"XDS " + MakePlainDds(1, 1).substr(4), u".dds"},
         {MakePlainDds(1, 1).substr(0, 100), u".dds"},
         {MakeDds(4, 4, "DXT2", block + block), u".dds"},
@@ -137,6 +136,11 @@ TEST(ImageLoader, RefusesDamagedFilesAndUnknownExtensions) {
     };
     for (const auto& bad : cases) {
         EXPECT_FALSE(Decode(bad.first, bad.second)) << "case " << &bad - cases;
+    }
+    for (const std::string& whole : {png, ReadPicture("palette.png")}) {
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            EXPECT_FALSE(Decode(whole.substr(0, length), u".png")) << "cut to " << length;
+        }
     }
     EXPECT_TRUE(Decode(png, u".png")) << "a failure must leave the decoder usable";
 }
