@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace bench {
 namespace {
@@ -21,12 +22,21 @@ void Require(bool succeeded) {
     }
 }
 
-double MillisecondsOf(const std::function<void()>& drawFrame) {
-    const auto start = std::chrono::steady_clock::now();
-    drawFrame();
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+/// Milliseconds, frame by frame.
+struct Timings {
+    std::vector<double> elapsed;
+    /// Of all threads, the driver's among them; other programs disturb it far less.
+    std::vector<double> processor;
+
+    void Measure(const std::function<void()>& drawFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t startTicks = std::clock();
+        drawFrame();
+        glFinish();
+        processor.push_back(1000.0 * static_cast<double>(std::clock() - startTicks) / CLOCKS_PER_SEC);
+        elapsed.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+};
 
 double Median(std::vector<double> values) {
     const auto middle = values.begin() + std::ssize(values) / 2;
@@ -78,20 +88,25 @@ void SdlYardstick::DrawFrame() const {
 
 void SdlYardstick::Compare(benchmark::State& state, const std::function<void()>& drawOurFrame) const {
     const std::function<void()> drawSdlFrame = [this] { DrawFrame(); };
+    Timings warmUp;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        MillisecondsOf(drawOurFrame);
-        MillisecondsOf(drawSdlFrame);
+        warmUp.Measure(drawOurFrame);
+        warmUp.Measure(drawSdlFrame);
     }
-    std::vector<double> ours;
-    std::vector<double> sdl;
+    Timings ours;
+    Timings sdl;
     for ([[maybe_unused]] auto iteration : state) {
-        ours.push_back(MillisecondsOf(drawOurFrame));
-        sdl.push_back(MillisecondsOf(drawSdlFrame));
-        state.SetIterationTime(ours.back() / 1000.0);
+        ours.Measure(drawOurFrame);
+        sdl.Measure(drawSdlFrame);
+        state.SetIterationTime(ours.elapsed.back() / 1000.0);
     }
-    state.counters["ours_ms"] = Median(ours);
-    state.counters["sdl_ms"] = Median(sdl);
-    state.counters["ratio_to_sdl"] = Median(ours) / Median(sdl);
+    if (ours.elapsed.empty()) {
+        return;
+    }
+    state.counters["ours_ms"] = Median(ours.elapsed);
+    state.counters["sdl_ms"] = Median(sdl.elapsed);
+    state.counters["ratio_to_sdl"] = Median(ours.elapsed) / Median(sdl.elapsed);
+    state.counters["processor_ratio_to_sdl"] = Median(ours.processor) / Median(sdl.processor);
 }
 
 } // namespace bench

@@ -29,7 +29,8 @@ public:
     void DrawFrame() const;
 
     /// Runs the benchmark's loop with one of our frames and one of SDL's in turn, so that both meet the same load, and
-    /// waits for the pixels of each. Reports the medians as `ours_ms` and `sdl_ms`, and their `ratio_to_sdl`.
+    /// waits for the pixels of each. Reports the medians as `ours_ms` and `sdl_ms`, their `ratio_to_sdl`, and the same
+    /// ratio for processor time.
     void Compare(benchmark::State& state, const std::function<void()>& drawOurFrame) const;
 
 private:
