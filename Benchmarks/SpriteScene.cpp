@@ -48,10 +48,14 @@ SpriteScene::SpriteScene() {
     }
 
     pictures.push_back(Disc(kSparkPixels, kChipKinds));
+    // Sparks fly, so unlike the chips they lie between the pixels.
+    const auto anywhere = [&random](int length) {
+        return static_cast<float>(random() % (length - kSparkPixels)) + static_cast<float>(random() % 4) / 4 + 0.125f;
+    };
     for (int spark = 0; spark < kSparkCount; ++spark) {
         sprites.push_back({.picture = pictures.size() - 1,
-                           .x = static_cast<float>(random() % (kWidth - kSparkPixels)),
-                           .y = static_cast<float>(random() % (kHeight - kSparkPixels)),
+                           .x = anywhere(kWidth),
+                           .y = anywhere(kHeight),
                            .additive = true});
     }
 }

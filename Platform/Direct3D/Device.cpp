@@ -93,13 +93,14 @@ Status Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
 }
 
 Status Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t minVertex, uint32_t vertexRange, uint32_t startIndex,
-                                    uint32_t primitiveCount) {
+                                    uint32_t primitiveCount, DrawHints hints) {
     return Draw({.type = type,
                  .first = startIndex,
                  .primitiveCount = primitiveCount,
                  .indexed = true,
                  .minVertex = minVertex,
-                 .vertexRange = vertexRange});
+                 .vertexRange = vertexRange,
+.hints = hints});
 }
 
 Size Device::GetRenderTargetSize() const {

@@ -70,7 +70,7 @@ public:
     [[nodiscard]] virtual Status Clear(uint32_t flags, uint32_t color, float depth, uint32_t stencil) = 0;
     [[nodiscard]] Status DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount);
     [[nodiscard]] Status DrawIndexedPrimitive(PrimitiveType type, uint32_t minVertex, uint32_t vertexRange,
-                                              uint32_t startIndex, uint32_t primitiveCount);
+                                              uint32_t startIndex, uint32_t primitiveCount, DrawHints hints = {});
     /// Shows the back buffer, stretched over the window's client area; its content is undefined afterwards.
     [[nodiscard]] virtual Status Present() = 0;
 

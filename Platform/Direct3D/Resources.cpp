@@ -25,6 +25,16 @@ Block BlockOf(Format format) {
     }
 }
 
+bool HasFullAlpha(std::span<const std::byte> argbWords) {
+    constexpr size_t kAlphaByte = 3;
+    for (size_t alpha = kAlphaByte; alpha < argbWords.size(); alpha += sizeof(uint32_t)) {
+        if (argbWords[alpha] != std::byte{0xFF}) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Resource::Resource(Device& device, Usage usage) : mDevice(device), mUsage(usage) {
@@ -57,6 +67,7 @@ Status Texture::UnlockRect() {
         return Status::InvalidCall;
     }
     mLocked = false;
+    mOpaque = mDesc.format == Format::A8R8G8B8 && HasFullAlpha(mStaging);
     const Status status = Upload(mStaging);
     if (mDesc.usage == Usage::Static) {
         mStaging = std::vector<std::byte>();

@@ -52,6 +52,8 @@ struct LockedRect {
 class Texture : public Resource {
 public:
     const TextureDesc& GetDesc() const { return mDesc; }
+    /// True only when every texel is known to have full alpha.
+    bool IsOpaque() const { return mOpaque; }
 
     /// Hands out cleared memory for the whole first level, top row first. A render target cannot be locked.
     [[nodiscard]] Status LockRect(LockedRect& locked);
@@ -66,6 +68,7 @@ private:
     TextureDesc mDesc;
     std::vector<std::byte> mStaging;
     bool mLocked = false;
+    bool mOpaque = false;
 };
 
 /// Vertices or indices.

@@ -124,6 +124,17 @@ struct BufferDesc {
     Usage usage = Usage::Static;
 };
 
+/// What the caller knows about a draw. A device may use it to reach the same pixels with less work, which counts for
+/// much when the processor does the drawing.
+struct DrawHints {
+    /// Sampler 0 is read only at the centres of texels, so that filtering changes nothing.
+    bool samplesTexelCentres = false;
+    /// Every pixel replaces the one beneath it, so that blending changes nothing.
+    bool covers = false;
+
+    bool operator==(const DrawHints&) const = default;
+};
+
 /// `first` counts indices in an indexed draw and vertices otherwise.
 struct DrawCall {
     PrimitiveType type = PrimitiveType::TriangleList;
@@ -132,6 +143,7 @@ struct DrawCall {
     bool indexed = false;
     uint32_t minVertex = 0;
     uint32_t vertexRange = 0;
+    DrawHints hints{};
 
     /// How many indices, or vertices, the draw consumes.
     uint64_t ElementCount() const;

@@ -83,6 +83,8 @@ private:
     std::unique_ptr<platform::d3d::Surface> mBackBuffer;
     bool mLost = false;
     bool mInScene = false;
+    /// The device has one of the two built-in textured shaders.
+    bool mShadesPictures = false;
 };
 
 } // namespace render

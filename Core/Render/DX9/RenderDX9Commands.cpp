@@ -5,9 +5,11 @@
 #include "Core/Base/Log.h"
 #include "Core/Render/Buffers/VertexRegistry.h"
 #include "Core/Render/DX9/BufferImplDX9.h"
+#include "Core/Render/DX9/DrawHintsDX9.h"
 #include "Core/Render/DX9/StatusDX9.h"
 #include "Core/Render/DX9/TextureDX9.h"
 #include "Core/Render/Shaders/DX9/ShaderImplDX9.h"
+#include "Core/Render/Shaders/ShaderTextured.h"
 #include "Platform/Direct3D/Device.h"
 
 namespace render {
@@ -107,6 +109,7 @@ LFResultEnum RenderDX9::SetRenderTarget(Texture* target) {
 
 LFResultEnum RenderDX9::SetShader(ShaderImpl& shader) {
     const auto& shaderDX9 = static_cast<const ShaderImplDX9&>(shader);
+    mShadesPictures = &shader == GetTexturedMultShader().GetImpl() || &shader == GetTexturedTintShader().GetImpl();
     mDevice->SetVertexShader(shaderDX9.GetVertexShader());
     mDevice->SetPixelShader(shaderDX9.GetPixelShader());
     return LFResultEnum::Ok;
@@ -172,7 +175,9 @@ LFResultEnum RenderDX9::DrawPrimitive(PrimitiveType type, std::uint32_t startVer
 
 LFResultEnum RenderDX9::DrawIndexedPrimitive(PrimitiveType type, std::uint32_t /*indexSize*/, std::uint32_t startIndex,
                                              std::uint32_t count, std::uint32_t minVertex, std::uint32_t vertexRange) {
-    return ToResult(mDevice->DrawIndexedPrimitive(ToDeviceType(type), minVertex, vertexRange, startIndex, count));
+    const bool drawsPictures = mShadesPictures && type == PrimitiveType::TriangleList;
+    const d3d::DrawHints hints = drawsPictures ? FindDrawHints(*mDevice, startIndex, count) : d3d::DrawHints();
+    return ToResult(mDevice->DrawIndexedPrimitive(ToDeviceType(type), minVertex, vertexRange, startIndex, count, hints));
 }
 
 } // namespace render

@@ -36,11 +36,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-void ApplyBlending(const RenderStates& states) {
+void ApplyBlending(const RenderStates& states, const DrawHints& hints) {
     using Type = RenderStateType;
     const auto factor = [&states](RenderStateType type) { return kBlendFactors[states.Get<size_t>(type)]; };
     const bool separate = states.Get(Type::SeparateAlphaBlendEnable);
-    SetEnabled(GL_BLEND, states.Get(Type::AlphaBlendEnable));
+    SetEnabled(GL_BLEND, states.Get(Type::AlphaBlendEnable) && !hints.covers);
     glBlendFuncSeparate(factor(Type::SrcBlend), factor(Type::DestBlend), factor(separate ? Type::SrcBlendAlpha : Type::SrcBlend),
                         factor(separate ? Type::DestBlendAlpha : Type::DestBlend));
 }
@@ -152,12 +152,12 @@ Status GlDevice::DoDraw(const DrawCall& draw) {
         return Status::DeviceLost;
     }
     const DeviceState& state = GetState();
-    if (!ApplyProgram()) {
+    if (!ApplyProgram(draw.hints)) {
         return Status::InvalidCall;
     }
     ApplyTarget(state.renderStates.Get(RenderStateType::ZEnable));
     ApplyScissor(state.scissorRect, state.renderStates.Get(RenderStateType::ScissorTestEnable));
-    ApplyBlending(state.renderStates);
+    ApplyBlending(state.renderStates, draw.hints);
     ApplyDepthAndCulling(state.renderStates);
     Submit(draw, state);
     return Status::Ok;
@@ -211,7 +211,7 @@ void GlDevice::ApplyScissor(const Rect& rect, bool enabled) {
     }
 }
 
-bool GlDevice::ApplyProgram() {
+bool GlDevice::ApplyProgram(const DrawHints& hints) {
     const DeviceState& state = GetState();
     const auto& pixelShader = static_cast<const GlShader&>(*state.pixelShader);
     const GlProgram& program = static_cast<const GlShader&>(*state.vertexShader).ProgramWith(pixelShader);
@@ -223,19 +223,20 @@ bool GlDevice::ApplyProgram() {
                         .shiftY = -1.0f / static_cast<float>(state.viewport.height),
                         .scaleY = topRowFirst ? -1.0f : 1.0f});
     glFrontFace(topRowFirst ? GL_CCW : GL_CW);
-    ApplySamplers(pixelShader.GetCode().samplers.size());
+    ApplySamplers(pixelShader.GetCode().samplers.size(), hints);
     return true;
 }
 
-void GlDevice::ApplySamplers(size_t count) {
+void GlDevice::ApplySamplers(size_t count, const DrawHints& hints) {
     for (GLuint unit = 0; unit < count; ++unit) {
         const auto* const texture = static_cast<const GlTexture*>(GetState().textures[unit]);
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->Name() : 0);
 
         const StateTable<SamplerStateType>& states = GetState().samplers[unit];
-        const auto filter = [&states](SamplerStateType type) {
-            return states.Get<TextureFilter>(type) == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+        const bool needsNoFilter = unit == 0 && hints.samplesTexelCentres;
+        const auto filter = [&states, needsNoFilter](SamplerStateType type) {
+            return needsNoFilter || states.Get<TextureFilter>(type) == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
         };
         const auto address = [&states](SamplerStateType type) {
             return states.Get<TextureAddress>(type) == TextureAddress::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;

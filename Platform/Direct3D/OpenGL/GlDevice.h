@@ -31,8 +31,8 @@ private:
     /// From Direct3D's rows, which count from the top, to those of the current target.
     Rect ToTargetRows(const Rect& rect);
     void ApplyScissor(const Rect& rect, bool enabled);
-    bool ApplyProgram();
-    void ApplySamplers(size_t count);
+    bool ApplyProgram(const DrawHints& hints);
+    void ApplySamplers(size_t count, const DrawHints& hints);
 
     std::unique_ptr<GlContext> mContext;
     GlBackBuffer mBackBuffer;

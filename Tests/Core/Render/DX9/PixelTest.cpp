@@ -114,6 +114,12 @@ TEST_P(TargetPixelTest, AnEdgeThroughPixelCentresOwnsThemOnlyAtTheTopAndTheLeft)
     EXPECT_TRUE(LooksLike(shot, Blank().Paste({4, 3, kWhite}, 10, 20)));
 }
 
+TEST_P(TargetPixelTest, APictureBetweenThePixelsIsFilteredAndClampedAtItsEdges) {
+    const Image image = mRenderer.MakeImage(Picture(2, 1, kRed).Paste({1, 1, kBlue}, 1, 0));
+    const Picture shot = Shoot([&](Graphics& graphics) { graphics.DrawImage(image).Translate2D(4.25f, 3); });
+    EXPECT_TRUE(LooksLike(shot, Blank().Paste({1, 1, kRed}, 4, 3).Paste({1, 1, 0xFF4000BF}, 5, 3), 1));
+}
+
 TEST_P(TargetPixelTest, OnlyClockwiseTrianglesAreDrawn) {
     const Image image = mRenderer.MakeImage({8, 8, kRed});
     const Picture shot = Shoot([&](Graphics& graphics) {

@@ -205,6 +205,39 @@ TEST_F(RenderDX9Test, PicturesOfOneTextureShareADrawAndOnlyTheirVerticesAreUploa
     EXPECT_EQ(frame.uploadedBufferBytes, 3 * (4 * sizeof(SVertex2D) + 6 * sizeof(std::uint16_t)));
 }
 
+TEST_F(RenderDX9Test, TheDeviceIsToldToSkipFilteringAndBlendingOnlyWhereThatChangesNoPixel) {
+    test::Picture withHole(8, 8);
+    withHole.At(7, 7) = 0xFE000000;
+    const Image translucent = mRenderer.MakeImage(withHole);
+    const struct {
+        const char* name;
+        test::TestRenderer::Drawing draw;
+        d3d::DrawHints expected;
+    } cases[] = {
+        {"whole", [&](Graphics& g) { g.DrawImage(mImage).Translate2D(1350, 750); }, {true, true}},
+        {"part", [&](Graphics& g) { g.DrawImageRect(mImage, 1, 2, 3, 4); }, {true, true}},
+        {"between", [&](Graphics& g) { g.DrawImage(mImage).Translate2D(3, 0.01f); }, {false, true}},
+        {"doubled", [&](Graphics& g) { g.DrawImage(mImage).Transform2D().Scale(2, 1); }, {false, true}},
+        {"translucent", [&](Graphics& g) { g.DrawImage(translucent); }, {true, false}},
+        {"additive",
+         [&](Graphics& g) {
+             g.SetBlendMode(BlendMode::Additive);
+             g.DrawImage(mImage);
+         },
+         {true, false}},
+        {"spoilt by the last of a batch",
+         [&](Graphics& g) {
+             g.DrawImage(mImage);
+             g.SetColor({1, 1, 1, 0.99f});
+             g.DrawImage(mImage).Translate2D(0.5f, 0);
+         },
+         {false, false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mRenderer.Record(c.draw).draws.at(0).call.hints, c.expected) << c.name;
+    }
+}
+
 TEST_F(RenderDX9Test, ANewTextureIsBoundEvenAtTheAddressOfADeletedOne) {
     for (std::uint32_t side = 1; side <= 8; ++side) {
         const Image image = mRenderer.MakeImage({static_cast<int>(side), 1});
