@@ -85,7 +85,7 @@ TEST_F(RenderTest, AMergedIndexedDrawRangesOverTheVerticesOfBoth) {
         EXPECT_EQ(mRender.Draw(PrimitiveType::TriangleList, 9, 1), kOk);
     });
     ASSERT_EQ(frame.draws.size(), 2U);
-    EXPECT_THAT(frame.draws[0].call, FieldsAre(d3d::PrimitiveType::TriangleList, 0, 3, true, 5, 19));
+    EXPECT_THAT(frame.draws[0].call, FieldsAre(d3d::PrimitiveType::TriangleList, 0, 3, true, 5, 19, testing::_));
     EXPECT_FALSE(frame.draws[1].call.indexed);
 }
 
