@@ -30,6 +30,8 @@ if(TESSARINE_SANITIZE)
     target_compile_options(tessarine_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(tessarine_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(tessarine_options INTERFACE ${sanitizers})
+    target_sources(tessarine_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp>)
 endif()
 if(TESSARINE_FUZZ)
     target_compile_options(tessarine_options INTERFACE -fsanitize=fuzzer-no-link)
