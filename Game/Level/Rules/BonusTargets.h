@@ -13,8 +13,8 @@
 struct BonusPowers {
     int bomb = 0;
     int lightning = 0;
-    std::vector<int> chainedBomb;
-    std::vector<int> chainedLightning;
+    std::vector<int> chainedBomb = {};
+    std::vector<int> chainedLightning = {};
 };
 
 /// The arms of a lightning: right, down, left, up; each a quarter turn clockwise from the one before.
