@@ -52,7 +52,7 @@ void BonusExecution::Build(const BonusTargetList& targets) {
         mSteps.push_back({origin, {origin, area.blast}, {origin, area.outline}, area.radius, area.arms});
     }
     if (mKind == BonusKind::ChainedBomb && mSteps.size() > 1) {
-        mMeteor = mBoard.GetContext().upperParticles.PlayLooping("meteor", mBoard.CellCentre(mSteps.front().origin));
+        mMeteor = mBoard.GetContext().upperParticles.PlayLooping("meteor", mExecutor.CellCentre(mSteps.front().origin));
     }
 }
 
@@ -79,8 +79,8 @@ void BonusExecution::UpdateTravel(float dt) {
         StartNextStep();
     }
     if (mMeteor && mWaitLength > 0.0f) {
-        const math::Vector3 from = mBoard.CellCentre(mSteps[mNextStep - 1].origin);
-        const math::Vector3 to = mBoard.CellCentre(mSteps[mNextStep].origin);
+        const math::Vector3 from = mExecutor.CellCentre(mSteps[mNextStep - 1].origin);
+        const math::Vector3 to = mExecutor.CellCentre(mSteps[mNextStep].origin);
         mMeteor.MoveTo(from + (to - from) * (1.0f - mWaitTimer / mWaitLength));
     }
 }
@@ -90,7 +90,7 @@ void BonusExecution::StartNextStep() {
     step.active = true;
     if (IsBomb()) {
         mBoard.GetContext().upperParticles.Play(base::Format("blow_0%d", step.radius + 1),
-                                                mBoard.CellCentre(step.origin));
+                                                mExecutor.CellCentre(step.origin));
         SoundBank::Instance().Play(mKind == BonusKind::Bomb ? u"game_bonus_bomb" : u"game_bonus_chained_bomb");
     }
     if (mNextStep < mSteps.size()) {
@@ -106,8 +106,8 @@ void BonusExecution::SetOut(Cell from, Cell to) {
     mWaitLength = distance * kSecondsPerCell;
     if (mKind == BonusKind::ChainedLightning && length >= kShortestLinkCells) {
         mWaitLength = kLinkTimeShare * RandomBoltSeconds();
-        const math::Vector3 start = mBoard.CellCentre(from);
-        const math::Vector3 way = mBoard.CellCentre(to) - start;
+        const math::Vector3 start = mExecutor.CellCentre(from);
+        const math::Vector3 way = mExecutor.CellCentre(to) - start;
         mBoard.GetBolts().Play(mBoard.GetContext().movies, {.length = length,
                                                             .stretch = distance / static_cast<float>(length),
                                                             .start = start,
@@ -150,7 +150,7 @@ void BonusExecution::UpdateLightning(BonusStep& step, float dt) {
         ShowArms(step);
         SoundBank::Instance().PlayThrottled(u"game_bonus_lightning", kLightningSoundIntervalSeconds);
     } else {
-        mBoard.GetContext().upperParticles.Play("la_target2", mBoard.CellCentre(step.origin));
+        mBoard.GetContext().upperParticles.Play("la_target2", mExecutor.CellCentre(step.origin));
     }
 }
 
@@ -158,7 +158,7 @@ void BonusExecution::ShowArms(const BonusStep& step) {
     for (std::size_t arm = 0; arm < step.arms.size(); ++arm) {
         if (step.arms[arm] > 0) {
             mBoard.GetBolts().Play(mBoard.GetContext().movies, {.length = step.arms[arm],
-                                                                .start = mBoard.CellCentre(step.origin),
+                                                                .start = mExecutor.CellCentre(step.origin),
                                                                 .radians = static_cast<float>(arm) * math::kPi / 2,
                                                                 .seconds = RandomBoltSeconds()});
         }

@@ -32,7 +32,7 @@ public:
         float durationSeconds = 0.0f;
         Expiry expiry = Expiry::Interrupt;
         /// Called when the effect is removed. Its object must call ForgetCallbacks before it dies.
-        FinishedCallback finished;
+        FinishedCallback finished = nullptr;
     };
 
     ParticlesController();

@@ -168,6 +168,10 @@ void PathExecutor::PushAway(Cell blast, Cell neighbour) {
     }
 }
 
+math::Vector3 PathExecutor::CellCentre(Cell cell) const {
+    return mBoard.CellCentre(cell);
+}
+
 TavrinFallingChips* PathExecutor::GroupAt(Cell cell) const {
     return mBoard.IsValidCell(cell) ? static_cast<TavrinFallingChips*>(mBoard.At(cell).fallingGroup) : nullptr;
 }

@@ -27,6 +27,7 @@ public:
     void CollectCell(Cell cell, Above above);
     /// Pushes such a chip away from a blast. The neighbour may be off the board.
     void PushAway(Cell blast, Cell neighbour);
+    math::Vector3 CellCentre(Cell cell) const;
 
 private:
     void Step();
