@@ -61,6 +61,11 @@ LFResultEnum ApplicationWin32::StartUp() {
     return result;
 }
 
+void ApplicationWin32::FinishWithFailure() {
+    mExitCode = EXIT_FAILURE;
+    Finish();
+}
+
 LFResultEnum ApplicationWin32::InitLogFile(std::u16string_view folder) {
     mLogFolder = folder;
     const std::u16string path = mLogFolder + u"log.html";

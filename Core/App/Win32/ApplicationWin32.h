@@ -19,6 +19,8 @@ public:
     void Execute();
     /// The first half of Execute. A failure sets the exit code.
     LFResultEnum StartUp();
+    /// Ends the update loop with the exit code of a failure.
+    void FinishWithFailure();
     /// Starts "log.html" in the folder afresh and attaches it to the log.
     LFResultEnum InitLogFile(std::u16string_view folder);
 

@@ -87,6 +87,18 @@ LFResultEnum CreateTextFromPsd(std::u16string_view layoutPath, std::u16string_vi
     return CreateText(*layout, name, text, parent, created);
 }
 
+math::Vector3 WholeCenter(const math::IntRect& box) {
+    const int x = box.x + box.width / 2;
+    const int y = box.y + box.height / 2;
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void CenterText(layer::TextLayer& text, const math::IntRect& box) {
+    text.Center();
+    text.SetPosition(WholeCenter(box));
+    text.SetHitTestEnabled(false);
+}
+
 std::u16string GuiText(std::u16string_view id) {
     return lang::GetText(u"GUI", id);
 }

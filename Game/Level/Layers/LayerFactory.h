@@ -53,6 +53,11 @@ LFResultEnum CreateProgressFromPsd(std::u16string_view layoutPath, std::u16strin
 LFResultEnum CreateTextFromPsd(std::u16string_view layoutPath, std::u16string_view name, std::u16string_view text,
                                layer::Layer* parent, CreatedText& created);
 
+/// The middle of a layout's rectangle, with the halves in whole numbers.
+math::Vector3 WholeCenter(const math::IntRect& box);
+/// Centres the lines, and the text on that middle, and lets the mouse through.
+void CenterText(layer::TextLayer& text, const math::IntRect& box);
+
 /// The language table's text of that id in the section "GUI".
 std::u16string GuiText(std::u16string_view id);
 
