@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Core/Layer/ParticlesLayer.h"
+#include "Core/Render/Particles/ParticleSystem.h"
+
+/// A particle effect that stays in one place of the slot machine and is switched on and off. Without an effect of its
+/// name it does nothing.
+class SlotEffect final : public layer::ParticlesLayer {
+public:
+    using Emitter = render::ParticleEmitter;
+
+    SlotEffect(std::string_view name, Emitter::LoopMode loopMode)
+        : ParticlesLayer(render::ParticleSystem::Instance().CreateEmitter(name)) {
+        if (GetEmitter() != nullptr) {
+            GetEmitter()->SetLoopMode(loopMode);
+        }
+    }
+
+    void SetState(Emitter::State state) {
+        if (GetEmitter() != nullptr) {
+            GetEmitter()->SetState(state);
+        }
+    }
+
+    /// Plays the effect's bursts once.
+    void Burst() {
+        SetState(Emitter::State::Stopped);
+        SetState(Emitter::State::Interrupting);
+    }
+
+    void Update(float seconds) {
+        if (GetEmitter() != nullptr) {
+            GetEmitter()->Update(seconds);
+        }
+    }
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Core/Base/Delegate.h"
+#include "Game/Level/Layers/LayerFactory.h"
+#include "Game/Level/SlotMachine/AnimationState.h"
+#include "Game/Level/SlotMachine/SlotEffect.h"
+#include "Game/Level/SlotMachine/SlotSymbol.h"
+
+class SlotPrizeIcon;
+
+/// The icon swells over its reel.
+class ScaleState final : public AnimationState {
+public:
+    explicit ScaleState(SlotPrizeIcon& icon) : mIcon(icon) {}
+    void Update(float seconds) override;
+
+private:
+    SlotPrizeIcon& mIcon;
+};
+
+/// The icon flies to the panel that it pays into.
+class FlyState final : public AnimationState {
+public:
+    explicit FlyState(SlotPrizeIcon& icon) : mIcon(icon) {}
+    void Update(float seconds) override;
+
+private:
+    SlotPrizeIcon& mIcon;
+};
+
+/// The prize of one reel on its way.
+class SlotPrizeIcon {
+public:
+    using LandedCall = base::SharedPtr<base::Delegate0<void>>;
+
+    /// It becomes a child of the machine's frame and starts over the back of its slot.
+    LFResultEnum Init(file::ImageContainer& layout, layer::ImageLayer& frame, const layer::Layer& slotBack,
+                      LandedCall landed);
+
+    /// Calls off a flight that is under way.
+    void SetSymbol(SlotSymbol symbol);
+    void Fire();
+    /// Ends the flight in a flash.
+    void Vanish();
+    void Update(float seconds);
+
+private:
+    friend class FlyState;
+    friend class ScaleState;
+
+    struct Look {
+        LayerFactory::CreatedImage picture;
+        math::Vector3 target;
+    };
+
+    Look& GetLook() { return mLooks[static_cast<std::size_t>(mSymbol)]; }
+    void SetState(AnimationState* state);
+    void Stop();
+
+    layer::Layer mContainer;
+    SlotEffect mFlash{"slot_flash", SlotEffect::Emitter::LoopMode::Sustain};
+    std::array<Look, kSlotSymbols.size()> mLooks;
+    SlotSymbol mSymbol = SlotSymbol::Time;
+    math::Vector3 mStart;
+    LandedCall mLanded;
+    ScaleState mScaleState{*this};
+    FlyState mFlyState{*this};
+    AnimationState* mState = nullptr;
+    float mStateProgress = 0.0f; ///< From 0 to 1.
+};
