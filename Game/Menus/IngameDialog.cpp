@@ -7,15 +7,15 @@ LFResultEnum IngameDialog::Build() {
     LF_TRY(OpenLayout(u"ingame_menu"));
     LF_TRY(AddPictures({u"ingame_menu/ingame_frame"}));
     for (Choice& choice : mChoices) {
-        LF_TRY(AddButton(choice.group, this, choice.button));
-        choice.button->AddCaption(Services().fonts->medium, LayerFactory::GuiText(choice.captionKey));
+        LF_TRY(AddButton(choice.button, *this, choice.group));
+        choice.button.AddCaption(Services().fonts->medium, LayerFactory::GuiText(choice.captionKey));
     }
     return AddVolumeSliders(u"ingame_menu");
 }
 
 LFResultEnum IngameDialog::OnClick(widget::Button& button) {
     for (const Choice& choice : mChoices) {
-        if (choice.button == &button) {
+        if (&choice.button == &button) {
             mChosen = choice.report;
         }
     }

@@ -19,7 +19,7 @@ private:
         std::u16string_view group;
         std::u16string_view captionKey;
         Report report;
-        TavrinButton* button = nullptr;
+        TavrinButton button = {};
     };
 
     base::WatchPtr<IngameDialogListener> mDialogListener;

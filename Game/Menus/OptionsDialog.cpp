@@ -46,7 +46,7 @@ LFResultEnum OptionsDialog::Build() {
     LF_TRY(AddCenteredGuiText(u"main_options/options_title", u"OptionsTitle", fonts.large));
     LF_TRY(AddCenteredGuiText(u"main_options/sound_music", u"OptionsSounds", fonts.medium));
     LF_TRY(AddCenteredGuiText(u"main_options/window_type", u"OptionsWindowType", fonts.medium));
-    LF_TRY(AddButton(u"buttons/menu", this, mMenuButton));
+    LF_TRY(AddButton(mMenuButton, *this, u"buttons/menu"));
     LF_TRY(AddVolumeSliders(u"main_options"));
     return AddSwitches();
 }
@@ -69,7 +69,7 @@ LFResultEnum OptionsDialog::AddSwitch(TavrinSwitchButton& button, const std::u16
 }
 
 LFResultEnum OptionsDialog::OnClick(widget::Button& button) {
-    if (&button == mMenuButton) {
+    if (&button == &mMenuButton) {
         return Hide(widget::Disposal::Delete);
     }
     LF_TRY(Services().game->SwitchScreenMode());

@@ -20,7 +20,7 @@ private:
     LFResultEnum AddSwitches();
     LFResultEnum AddSwitch(TavrinSwitchButton& button, const std::u16string& group);
 
-    TavrinButton* mMenuButton = nullptr;
+    TavrinButton mMenuButton;
     TavrinSwitchButton mWindowSwitch;
     TavrinSwitchButton mFullScreenSwitch;
 };

@@ -5,7 +5,7 @@
 
 LFResultEnum Banner::Init(file::ImageContainer& layout) {
     LF_TRY(LayerFactory::CreateImage(layout, u"start_end/start_txt_back", this, mRibbon));
-    mRibbon->SetPosition(LayerFactory::WholeCenter({0, 0, -mRibbon.info.rect.width, -mRibbon.info.rect.height}));
+    LayerFactory::CenterOnOrigin(mRibbon);
     mText.SetFont(Services().fonts->large);
     mText.Center();
     AddChild(mText);

@@ -2,7 +2,6 @@
 
 #include "Core/Base/Log.h"
 #include "Core/File/FileManager.h"
-#include "Core/File/ImageContainer.h"
 #include "Core/Gui/LayoutLayers.h"
 #include "Core/Lang/Lang.h"
 #include "Game/Services.h"
@@ -97,6 +96,11 @@ void CenterText(layer::TextLayer& text, const math::IntRect& box) {
     text.Center();
     text.SetPosition(WholeCenter(box));
     text.SetHitTestEnabled(false);
+}
+
+void CenterOnOrigin(const CreatedImage& picture) {
+    picture->SetX(-picture.info.rect.width / 2);
+    picture->SetY(-picture.info.rect.height / 2);
 }
 
 std::u16string GuiText(std::u16string_view id) {

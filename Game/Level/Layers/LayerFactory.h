@@ -3,15 +3,11 @@
 // Pictures, gauges and texts from the named layers of a layout. Each is placed where the layout has it and, when a
 // parent is given, attached to that. A missing layout or layer is named in the log, fails, and makes nothing.
 
-#include "Core/Base/ImageInfo.h"
+#include "Core/File/ImageContainer.h"
 #include "Core/Layer/TextLayer.h"
 #include "Game/Level/Layers/ProgressLayer.h"
 
 #include <memory>
-
-namespace file {
-class ImageContainer;
-}
 
 namespace LayerFactory { // NOLINT(readability-identifier-naming)
 
@@ -57,6 +53,7 @@ LFResultEnum CreateTextFromPsd(std::u16string_view layoutPath, std::u16string_vi
 math::Vector3 WholeCenter(const math::IntRect& box);
 /// Centres the lines, and the text on that middle, and lets the mouse through.
 void CenterText(layer::TextLayer& text, const math::IntRect& box);
+void CenterOnOrigin(const CreatedImage& picture);
 
 /// The language table's text of that id in the section "GUI".
 std::u16string GuiText(std::u16string_view id);

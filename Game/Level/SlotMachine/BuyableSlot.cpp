@@ -34,7 +34,7 @@ LFResultEnum BuyableSlot::Init(layer::Layer& parent) {
     mSparkle.SetPosition({mOverlayBack->GetWidth() / 2, mOverlayBack->GetHeight() / 2 - kSparkleLift});
     mOverlayBack->AddChild(mSparkle);
     if (!IsBought()) {
-        mSparkle.SetState(SlotEffect::Emitter::State::Playing);
+        mSparkle.SetState(StandingEffect::Emitter::State::Playing);
     }
     return mOffer.Build();
 }
@@ -51,7 +51,7 @@ LFResultEnum BuyableSlot::Buy() {
     progress.SetCrystals(progress.GetCrystals() - GameConfig::GetSlotPrice());
     progress.AddBoughtSlot(mLevelIndex);
     mOverlay.SetVisible(false);
-    mSparkle.SetState(SlotEffect::Emitter::State::Interrupting);
+    mSparkle.SetState(StandingEffect::Emitter::State::Interrupting);
     mBought->Invoke();
     return mOffer.Close();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/Layer/RectHitLayer.h"
+#include "Game/Level/Effects/StandingEffect.h"
 #include "Game/Level/SlotMachine/BuyBonusDialog.h"
-#include "Game/Level/SlotMachine/SlotEffect.h"
 
 /// Opens the offer when the unbought slot is clicked.
 class Buyer final : public layer::HitTestListener {
@@ -45,7 +45,7 @@ private:
     layer::RectHitLayer mOverlay;
     LayerFactory::CreatedImage mOverlayBack;
     LayerFactory::CreatedImage mOverlaySign;
-    SlotEffect mSparkle{"flash_00", SlotEffect::Emitter::LoopMode::Loop};
+    StandingEffect mSparkle{"flash_00", StandingEffect::Emitter::LoopMode::Loop};
     BuyBonusDialog mOffer;
     Buyer mBuyer{mOffer};
 };

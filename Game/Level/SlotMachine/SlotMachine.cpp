@@ -10,7 +10,7 @@
 
 namespace {
 
-using EffectState = SlotEffect::Emitter::State;
+using EffectState = StandingEffect::Emitter::State;
 
 constexpr std::array kSlotColors = {ChipColor::Green, ChipColor::Yellow, ChipColor::Blue, ChipColor::Red};
 constexpr float kFlashSeconds = 0.5f;

@@ -46,7 +46,7 @@ private:
     std::unique_ptr<BuyableSlot> mFifthSlot;
     LayerFactory::CreatedImage mFrame;
     LayerFactory::CreatedImage mFlashFrame;
-    SlotEffect mSparks{"slot", SlotEffect::Emitter::LoopMode::Sustain};
+    StandingEffect mSparks{"slot", StandingEffect::Emitter::LoopMode::Sustain};
     std::array<Column, kChipColorCount + 1> mColumns;
 
     std::size_t mReelCount = kChipColorCount;

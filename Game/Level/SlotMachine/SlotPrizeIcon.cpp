@@ -35,8 +35,7 @@ LFResultEnum SlotPrizeIcon::Init(file::ImageContainer& layout, layer::ImageLayer
         base::ImageInfo panel;
         LF_TRY(LayerFactory::CreateImage(layout, LayersOf(symbol).icon, &mContainer, look.picture));
         LF_TRY(LayerFactory::FindLayer(layout, LayersOf(symbol).paysInto, panel));
-        look.picture->SetPosition(
-            LayerFactory::WholeCenter({0, 0, -look.picture.info.rect.width, -look.picture.info.rect.height}));
+        LayerFactory::CenterOnOrigin(look.picture);
         look.picture->SetVisible(false);
         look.target = LayerFactory::WholeCenter(panel.rect) - frame.GetPosition();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Base/Delegate.h"
+#include "Game/Level/Effects/StandingEffect.h"
 #include "Game/Level/Layers/LayerFactory.h"
 #include "Game/Level/SlotMachine/AnimationState.h"
-#include "Game/Level/SlotMachine/SlotEffect.h"
 #include "Game/Level/SlotMachine/SlotSymbol.h"
 
 class SlotPrizeIcon;
@@ -58,7 +58,7 @@ private:
     void Stop();
 
     layer::Layer mContainer;
-    SlotEffect mFlash{"slot_flash", SlotEffect::Emitter::LoopMode::Sustain};
+    StandingEffect mFlash{"slot_flash", StandingEffect::Emitter::LoopMode::Sustain};
     std::array<Look, kSlotSymbols.size()> mLooks;
     SlotSymbol mSymbol = SlotSymbol::Time;
     math::Vector3 mStart;

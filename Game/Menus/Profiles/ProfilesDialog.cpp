@@ -3,13 +3,11 @@
 #include "Game/Services.h"
 
 LFResultEnum ProfilesDialog::Build() {
-    layer::TextLayer* title = nullptr;
     LF_TRY(OpenLayout(u"profile"));
     LF_TRY(AddPictures({u"title"}));
-    LF_TRY(AddButton(u"buttons/menu", this, mMenuButton));
-    LF_TRY(AddButton(u"buttons/next", this, mNextButton));
-    LF_TRY(AddCenteredText(u"profile_title", LayerFactory::GuiText(u"ProfilesTitle"), Services().fonts->large, &title));
-    title->EditSettings().letterSpacing = 0.0f;
+    LF_TRY(AddButton(mMenuButton, *this, u"buttons/menu"));
+    LF_TRY(AddButton(mNextButton, *this, u"buttons/next"));
+    LF_TRY(AddLabel(u"profile_title", LayerFactory::GuiText(u"ProfilesTitle"), Services().fonts->large));
 
     if (mDialogMode == Mode::FirstProfile) {
         mImplementation = std::make_unique<FirstProfileImpl>(*this);

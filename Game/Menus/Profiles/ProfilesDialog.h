@@ -16,12 +16,12 @@ public:
     LFResultEnum OnClick(widget::Button& /*button*/) override { return Hide(widget::Disposal::Delete); }
 
     ProfileDialogImplementation& GetImplementation() const { return *mImplementation; }
-    TavrinButton& GetMenuButton() const { return *mMenuButton; }
-    TavrinButton& GetNextButton() const { return *mNextButton; }
+    TavrinButton& GetMenuButton() { return mMenuButton; }
+    TavrinButton& GetNextButton() { return mNextButton; }
 
 private:
     Mode mDialogMode;
-    TavrinButton* mMenuButton = nullptr;
-    TavrinButton* mNextButton = nullptr;
+    TavrinButton mMenuButton;
+    TavrinButton mNextButton;
     std::unique_ptr<ProfileDialogImplementation> mImplementation;
 };

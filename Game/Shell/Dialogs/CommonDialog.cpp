@@ -27,15 +27,14 @@ LFResultEnum CommonDialog::Build() {
 LFResultEnum CommonDialog::AddOption(Option& option) {
     // This layout has no shadows: the highlighted picture serves as the extra one too.
     const std::u16string highlighted = file::Join(option.group, u"/ac");
-    option.button = &MakeControl<TavrinButton>();
-    LF_TRY(option.button->InitFromLayers(*GetLayout(), file::Join(option.group, u"/in"), highlighted, highlighted));
-    option.button->SetButtonListener(this);
-    return AddChild(*option.button);
+    LF_TRY(option.button.InitFromLayers(*GetLayout(), file::Join(option.group, u"/in"), highlighted, highlighted));
+    option.button.SetButtonListener(this);
+    return AddChild(option.button);
 }
 
 LFResultEnum CommonDialog::OnClick(widget::Button& button) {
     for (const Option& option : mOptions) {
-        if (option.button == &button) {
+        if (&option.button == &button) {
             return (mDialogListener->*option.report)(*this);
         }
     }

@@ -39,7 +39,7 @@ private:
         std::u16string_view group;
         LFResultEnum (CommonDialogListener::*report)(CommonDialog&);
         bool wanted = false;
-        TavrinButton* button = nullptr;
+        TavrinButton button = {};
         ChoiceDelegate delegate = {};
     };
 

@@ -52,12 +52,30 @@ LFResultEnum TavrinDialog::AddPictures(std::initializer_list<std::u16string_view
     return LFResultEnum::Ok;
 }
 
-LFResultEnum TavrinDialog::AddButton(std::u16string_view group, widget::ButtonListener* listener,
-                                     TavrinButton*& button) {
-    button = &MakeControl<TavrinButton>();
-    LF_TRY(button->InitFromGroup(*GetLayout(), group));
-    button->SetButtonListener(listener);
-    return AddChild(*button);
+LFResultEnum TavrinDialog::AddButton(TavrinButton& button, widget::ButtonListener& listener, std::u16string_view group,
+                                     std::u16string_view stem) {
+    LF_TRY(button.InitFromGroup(*GetLayout(), group, stem));
+    button.SetButtonListener(&listener);
+    return AddChild(button);
+}
+
+LFResultEnum TavrinDialog::AddLabel(std::u16string_view box, std::u16string_view text, const layer::FontHandle& font,
+                                    render::HorizontalAnchor anchor, layer::TextLayer** added) {
+    base::ImageInfo info;
+    LF_TRY(LayerFactory::FindLayer(*GetLayout(), box, info));
+    layer::TextLayer& label = AddTextLayer(font, text, gui::HitMode::None);
+    LayerFactory::CenterText(label, info.rect);
+    label.SetAnchors(anchor, render::VerticalAnchor::Center);
+    if (anchor == render::HorizontalAnchor::Center) {
+        label.EditSettings().wrapWidth = static_cast<float>(info.rect.width);
+    } else {
+        label.SetX(info.rect.x + (anchor == render::HorizontalAnchor::Right ? info.rect.width : 0));
+    }
+    label.SnapToPixels();
+    if (added != nullptr) {
+        *added = &label;
+    }
+    return LFResultEnum::Ok;
 }
 
 LFResultEnum TavrinDialog::AddCenteredText(std::u16string_view box, std::u16string_view text,

@@ -1,8 +1,7 @@
 #pragma once
 
 // The base of the game's dialogs. One is made and shown by the DialogNavigator, builds itself from a layout, takes
-// input only between its show and its hide effect, and tells the navigator when it hides and closes. It owns its
-// controls.
+// input only between its show and its hide effect, and tells the navigator when it hides and closes.
 
 #include "Core/Gui/GameControlHelper.h"
 #include "Core/Widget/Dialog.h"
@@ -21,21 +20,20 @@ public:
     LFResultEnum Close() override;
     LFResultEnum OnAddedToManager() override;
 
-    /// Makes a control that is deleted with the dialog. It joins the dialog through AddChild, once it is initialised.
-    template <typename Control, typename... Arguments>
-    Control& MakeControl(Arguments&&... arguments) {
-        return static_cast<Control&>(
-            *mControls.emplace_back(std::make_unique<Control>(std::forward<Arguments>(arguments)...)));
-    }
-
 protected:
     /// "data/gui/" + name.
     LFResultEnum OpenLayout(std::u16string_view name);
     /// On top, each letting the mouse through.
     LFResultEnum AddPictures(std::initializer_list<std::u16string_view> names);
-    /// A TavrinButton from the layer group.
-    LFResultEnum AddButton(std::u16string_view group, widget::ButtonListener* listener, TavrinButton*& button);
+    /// Builds the button from the layer group (see TavrinButton::InitFromGroup) and makes it a child.
+    LFResultEnum AddButton(TavrinButton& button, widget::ButtonListener& listener, std::u16string_view group,
+                           std::u16string_view stem = {});
 
+    /// A text without letter spacing, anchored at the left, the right or the middle of the rectangle of the layout's
+    /// layer `box` and at half its height. A centred one wraps at the rectangle's width.
+    LFResultEnum AddLabel(std::u16string_view box, std::u16string_view text, const layer::FontHandle& font,
+                          render::HorizontalAnchor anchor = render::HorizontalAnchor::Center,
+                          layer::TextLayer** added = nullptr);
     /// Centred on the rectangle of the layout's layer `box`.
     LFResultEnum AddCenteredText(std::u16string_view box, std::u16string_view text, const layer::FontHandle& font,
                                  layer::TextLayer** added = nullptr);
@@ -50,6 +48,5 @@ protected:
 private:
     layer::TextLayer& AddSpacedText(std::u16string_view text, const layer::FontHandle& font, layer::TextLayer** added);
 
-    std::vector<std::unique_ptr<widget::Widget>> mControls;
     bool mHiding = false;
 };

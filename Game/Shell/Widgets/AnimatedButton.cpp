@@ -14,14 +14,14 @@ LFResultEnum AnimatedButton::Update(float seconds) {
     const ButtonSpeeds& speeds = ButtonSpeeds::Shared();
     math::MoveTowards(mHoverValue, speeds.hover * seconds, GetVisualState() != ButtonState::Normal ? 1.0f : 0.0f);
     math::MoveTowards(mPressValue, speeds.press * seconds, GetVisualState() == ButtonState::Pressed ? 1.0f : 0.0f);
-    SetScaleXY(1.0f - EaseInOutSine(mPressValue) * kPressedShrink);
+    GetPressedLayer().SetScaleXY(1.0f - EaseInOutSine(mPressValue) * kPressedShrink);
     return LFResultEnum::Ok;
 }
 
-LFResultEnum AnimatedButton::AttachLayout(file::ImageContainer& layout) {
+LFResultEnum AnimatedButton::AttachLayout(file::ImageContainer* layout) {
     LF_TRY(Attach(*this));
     SetLayer(static_cast<Layer*>(this));
-    GameControlHelper::Init(&layout, *this, static_cast<ButtonMediator*>(this));
+    GameControlHelper::Init(layout, *this, static_cast<ButtonMediator*>(this));
     return LFResultEnum::Ok;
 }
 
@@ -30,6 +30,11 @@ LFResultEnum AnimatedButton::FinishItems(std::u16string_view extraPicture) {
     LF_TRY(InsertImageLayer(extraPicture, gui::HitMode::None));
     LF_TRY(SetVisualState(ButtonState::Normal));
     return Update(0.0f);
+}
+
+void AnimatedButton::ShowHover(layer::Layer& normal, layer::Layer& highlighted) const {
+    highlighted.SetAlpha(mHoverValue);
+    normal.SetAlpha(GetUnhighlightedAlpha());
 }
 
 float AnimatedButton::GetUnhighlightedAlpha() const {

@@ -21,9 +21,14 @@ protected:
     explicit AnimatedButton(std::size_t itemCount) : GameControl(itemCount) {}
 
     /// Ties the three parts together, after which items can be loaded from the layout.
-    LFResultEnum AttachLayout(file::ImageContainer& layout);
+    LFResultEnum AttachLayout(file::ImageContainer* layout);
     /// Centres the button on its items and lays the extra picture, usually a shadow, beneath them.
     LFResultEnum FinishItems(std::u16string_view extraPicture);
+
+    /// What shrinks under a press.
+    virtual layer::Layer& GetPressedLayer() { return *this; }
+    /// Fades from the normal picture to the highlighted one.
+    void ShowHover(layer::Layer& normal, layer::Layer& highlighted) const;
 
     float GetHover() const { return mHoverValue; }
     /// The picture under the highlighted one goes only when that all but covers it.

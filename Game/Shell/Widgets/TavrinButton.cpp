@@ -10,14 +10,16 @@ widget::WidgetTypeId& TavrinButton::ClassTypeId() {
 
 LFResultEnum TavrinButton::InitFromLayers(file::ImageContainer& layout, std::u16string_view normal,
                                           std::u16string_view highlighted, std::u16string_view extra) {
-    LF_TRY(AttachLayout(layout));
+    LF_TRY(AttachLayout(&layout));
     LF_TRY(LoadItem(NormalPicture, normal));
     LF_TRY(LoadItem(HighlightedPicture, highlighted));
     return FinishItems(extra);
 }
 
-LFResultEnum TavrinButton::InitFromGroup(file::ImageContainer& layout, std::u16string_view group) {
-    return InitFromLayers(layout, file::Join(group, u"/in"), file::Join(group, u"/ac"), file::Join(group, u"/sh"));
+LFResultEnum TavrinButton::InitFromGroup(file::ImageContainer& layout, std::u16string_view group,
+                                         std::u16string_view stem) {
+    const std::u16string prefix = file::Join(group, u"/", stem);
+    return InitFromLayers(layout, prefix + u"in", prefix + u"ac", prefix + u"sh");
 }
 
 layer::TextLayer& TavrinButton::AddCaption(const layer::FontHandle& font, std::u16string_view text,
@@ -35,8 +37,7 @@ LFResultEnum TavrinButton::Click() {
 
 LFResultEnum TavrinButton::Update(float seconds) {
     LF_TRY(AnimatedButton::Update(seconds));
-    GetItem(HighlightedPicture)->SetAlpha(GetHover());
-    GetItem(NormalPicture)->SetAlpha(GetUnhighlightedAlpha());
+    ShowHover(*GetItem(NormalPicture), *GetItem(HighlightedPicture));
     return LFResultEnum::Ok;
 }
 

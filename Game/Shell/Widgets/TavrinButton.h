@@ -13,8 +13,8 @@ public:
     /// The layout must live for as long as pictures are added to the button.
     LFResultEnum InitFromLayers(file::ImageContainer& layout, std::u16string_view normal,
                                 std::u16string_view highlighted, std::u16string_view extra);
-    /// From the layers "in", "ac" and "sh" of a group.
-    LFResultEnum InitFromGroup(file::ImageContainer& layout, std::u16string_view group);
+    /// From the layers "in", "ac" and "sh" of a group, each behind the stem.
+    LFResultEnum InitFromGroup(file::ImageContainer& layout, std::u16string_view group, std::u16string_view stem = {});
 
     /// Centred on the button.
     layer::TextLayer& AddCaption(const layer::FontHandle& font, std::u16string_view text, float letterSpacing = 0.0f);

@@ -1,7 +1,6 @@
 #include "Game/Shell/Widgets/TavrinSlider.h"
 
 #include "Core/Gui/LayoutLayers.h"
-#include "Core/Render/Particles/ParticleSystem.h"
 #include "Game/Level/Easing.h"
 
 #include <utility>
@@ -43,7 +42,7 @@ LFResultEnum TavrinSlider::InitFromLayers(file::ImageContainer& layout, std::u16
     const layer::ImageLayer& track = mBar != nullptr ? *mBar : *framePicture;
     mLowestX = track.GetX() + math::Floor(mThumb.GetWidth() / 2);
     mHighestX = mLowestX + std::max(1.0f, track.GetWidth() - mThumb.GetWidth() - kThumbInset);
-    AddEffect();
+    Layer::AddChild(mEffect);
     return SetValue(GetValue(), widget::Notify::Yes);
 }
 
@@ -68,14 +67,6 @@ LFResultEnum TavrinSlider::LoadThumb(std::u16string_view name) {
     holder->SetY(info.rect.y + pivotY);
     holder->AddChild(mThumb);
     return SetItem(ThumbHolder, std::move(holder), info.rect);
-}
-
-void TavrinSlider::AddEffect() {
-    if (auto emitter = render::ParticleSystem::Instance().CreateEmitter("scroll")) {
-        emitter->SetLoopMode(ParticleEmitter::LoopMode::Loop);
-        mEffect.SetEmitter(std::move(emitter));
-        Layer::AddChild(mEffect);
-    }
 }
 
 LFResultEnum TavrinSlider::OnValueChanged() {
@@ -126,14 +117,10 @@ LFResultEnum TavrinSlider::Update(float seconds) {
 }
 
 void TavrinSlider::UpdateEffect(float seconds) {
-    ParticleEmitter* emitter = mEffect.GetEmitter();
-    if (emitter == nullptr) {
-        return;
-    }
-    emitter->Update(seconds);
+    mEffect.Update(seconds);
     const bool inUse = HasHover() || HasCapture() || mGlide;
     if (std::exchange(mEffectRunning, inUse) != inUse) {
-        emitter->SetState(inUse ? ParticleEmitter::State::Playing : ParticleEmitter::State::Interrupting);
+        mEffect.SetState(inUse ? ParticleEmitter::State::Playing : ParticleEmitter::State::Interrupting);
     }
 }
 

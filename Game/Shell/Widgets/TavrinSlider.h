@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Gui/GameControl.h"
-#include "Core/Layer/ParticlesLayer.h"
 #include "Core/Widget/Slider.h"
 #include "Core/Widget/WidgetHitTestListener.h"
+#include "Game/Level/Effects/StandingEffect.h"
 #include "Game/Shell/Widgets/SliderLayer.h"
 
 /// The game's horizontal slider. Its bar is filled up to the thumb, which can be dragged and glides to a click on the
@@ -42,7 +42,6 @@ private:
 
     LFResultEnum LoadBar(std::u16string_view name);
     LFResultEnum LoadThumb(std::u16string_view name);
-    void AddEffect();
     void UpdateEffect(float seconds);
     LFResultEnum UpdateGlide(float seconds);
 
@@ -54,7 +53,7 @@ private:
 
     SliderLayer* mBar = nullptr;
     layer::ImageLayer mThumb;
-    layer::ParticlesLayer mEffect;
+    StandingEffect mEffect{"scroll", StandingEffect::Emitter::LoopMode::Loop};
     bool mEffectRunning = false;
     float mLowestX = 0.0f;
     float mHighestX = 0.0f;

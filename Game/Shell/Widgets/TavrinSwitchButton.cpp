@@ -8,7 +8,7 @@ widget::WidgetTypeId& TavrinSwitchButton::ClassTypeId() {
 LFResultEnum TavrinSwitchButton::InitFromLayers(file::ImageContainer& layout, std::u16string_view unselected,
                                                 std::u16string_view hover, std::u16string_view selected,
                                                 std::u16string_view extra) {
-    LF_TRY(AttachLayout(layout));
+    LF_TRY(AttachLayout(&layout));
     LF_TRY(LoadItem(SelectedPicture, selected));
     GetItem(SelectedPicture)->SetHitTestListener(&GetTrapListener());
     LF_TRY(LoadItem(UnselectedPicture, unselected));

@@ -3,13 +3,13 @@
 #include "Core/Layer/ParticlesLayer.h"
 #include "Core/Render/Particles/ParticleSystem.h"
 
-/// A particle effect that stays in one place of the slot machine and is switched on and off. Without an effect of its
-/// name it does nothing.
-class SlotEffect final : public layer::ParticlesLayer {
+/// A particle effect that stays with its layer and is switched on and off. Without an effect of its name it does
+/// nothing.
+class StandingEffect final : public layer::ParticlesLayer {
 public:
     using Emitter = render::ParticleEmitter;
 
-    SlotEffect(std::string_view name, Emitter::LoopMode loopMode)
+    StandingEffect(std::string_view name, Emitter::LoopMode loopMode)
         : ParticlesLayer(render::ParticleSystem::Instance().CreateEmitter(name)) {
         if (GetEmitter() != nullptr) {
             GetEmitter()->SetLoopMode(loopMode);
