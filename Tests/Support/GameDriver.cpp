@@ -23,8 +23,14 @@ DriverOptions WithDataPath(DriverOptions options, const fs::path& path) {
 
 ContentView::ContentView() {
     for (const char* folder : {"data", "logo"}) {
-        fs::copy(fs::canonical(fs::path(TESSARINE_BAKED_CONTENT) / folder), Path() / folder,
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        const fs::path source = fs::path(TESSARINE_BAKED_CONTENT) / folder;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+            const fs::path link = Path() / folder / entry.path().lexically_relative(source);
+            if (entry.is_regular_file()) {
+                fs::create_directories(link.parent_path());
+                fs::create_symlink(entry.path(), link);
+            }
+        }
     }
 }
 
