@@ -52,6 +52,7 @@ private:
 };
 
 struct Piece {
+    Polygon polygon;
     std::string path;
     Pixel colour;
 };
@@ -61,7 +62,8 @@ class Mosaic {
 public:
     Mosaic(SvgDocument& document, Element& element, const Settings& settings)
         : mDocument(document), mElement(element), mGroup(*ParentOf(element)), mSettings(settings),
-          mRandom(SeededBy(settings)), mLeadColour(settings.Text("lead-color", "#120e1c")) {}
+          mRandom(SeededBy(settings)), mLeadColour(settings.Text("lead-color", "#120e1c")),
+          mUncut(document.Local(element)), mArea(mUncut.InkBounds()) {}
 
     void Build() {
         const std::string edge = mSettings.Text("edge", "cut");
@@ -71,7 +73,10 @@ public:
         const bool keepsWhole = edge == "whole";
         const double flatness = keepsWhole ? 1 : mSettings.Number("flat", 0);
         const double gap = mSettings.Number("gap", 0);
-        Cut(keepsWhole, gap);
+        Cut(gap);
+        if (flatness > 0) {
+            SampleColours(keepsWhole);
+        }
         Isolate(gap > 0 && !keepsWhole);
         if (keepsWhole) {
             Conceal(mElement);
@@ -85,17 +90,23 @@ public:
     }
 
 private:
-    void Cut(bool keepsWhole, double gap) {
-        constexpr int kHalfCovered = 128;
-        const Drawing drawing = mDocument.Local(mElement);
-        mArea = drawing.InkBounds();
-        const Sampler sampler(drawing, mArea);
+    void Cut(double gap) {
         for (const Polygon& polygon : CutIntoPieces(mArea, mSettings, mRandom)) {
-            const Pixel colour = sampler.MeanOver(polygon);
             const std::string path = PathData(gap > 0 ? Shrunk(polygon, gap / 2) : polygon);
-            if (!path.empty() && (!keepsWhole || colour.alpha >= kHalfCovered)) {
-                mPieces.push_back({path, colour});
+            if (!path.empty()) {
+                mPieces.push_back({polygon, path, {}});
             }
+        }
+    }
+
+    void SampleColours(bool keepsWhole) {
+        constexpr int kHalfCovered = 128;
+        const Sampler sampler(mUncut, mArea);
+        for (Piece& piece : mPieces) {
+            piece.colour = sampler.MeanOver(piece.polygon);
+        }
+        if (keepsWhole) {
+            std::erase_if(mPieces, [](const Piece& piece) { return piece.colour.alpha < kHalfCovered; });
         }
     }
 
@@ -232,6 +243,7 @@ private:
     const Settings& mSettings;
     Random mRandom;
     std::string mLeadColour;
+    Drawing mUncut;
     Rect mArea;
     std::vector<Piece> mPieces;
     Element* mGlass = nullptr;
