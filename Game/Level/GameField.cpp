@@ -30,12 +30,21 @@ bool IsUnlocked(State state) {
            state == State::BonusMeteors || state == State::BonusFiring;
 }
 
+/// For a level that cannot go on. If the menu cannot be shown either, there is nowhere left to go.
+LFResultEnum AbandonLevel() {
+    const LFResultEnum result = Services().game->ShowMainMenu(Game::AutoPlay::No);
+    if (Failed(result)) {
+        Services().game->FinishWithFailure();
+    }
+    return result;
+}
+
 } // namespace
 
 LFResultEnum GameField::Update(float seconds) {
     if (mState == State::Created) {
         // A restart has failed halfway, and there is no level to go back to.
-        return Services().game->ShowMainMenu(Game::AutoPlay::No);
+        return AbandonLevel();
     }
     if (std::exchange(mSkipUpdate, false)) {
         return LFResultEnum::Ok;
@@ -59,7 +68,7 @@ LFResultEnum GameField::Update(float seconds) {
 LFResultEnum GameField::UpdateFlow(float seconds) {
     if (mState == State::Summary && Services().frames->GetFrames().back() == &mScreen) {
         // The dialogs have gone without leading anywhere: one of them could not be built.
-        return Services().game->ShowMainMenu(Game::AutoPlay::No);
+        return AbandonLevel();
     }
     LF_TRY(mHudAnim.Update(seconds));
     LF_TRY(mFieldAnim.Update(seconds));
@@ -142,7 +151,6 @@ void GameField::ShowStartText() {
 
 void GameField::OnStartTextDone() {
     mBanner.Remove();
-    mTimeLine->StartEffect();
     ShowLevelTutorial(mLevel);
     ContinuePlay();
 }
@@ -162,9 +170,6 @@ void GameField::OnChipCollected(ChipColor color) {
 
 void GameField::OnFigureMade(FigureKind kind) {
     mQuestPanel->CountFigure(kind);
-    if (mState == State::Playing && !mBoard->IsExecuting()) {
-        FinishIfQuestsDone(); // The figure was still flying when its move ended.
-    }
 }
 
 void GameField::CheckAfterMove() {
@@ -176,7 +181,10 @@ void GameField::CheckAfterMove() {
 void GameField::ContinuePlay() {
     if (mTimeLine->IsUsedUp()) {
         EndLevelWhenSlotsRest();
-    } else if (!mBoard->IsExecuting() && !mBoard->HasMove()) {
+        return;
+    }
+    mTimeLine->StartEffect();
+    if (!mBoard->IsExecuting() && !mBoard->HasMove()) {
         ShowBanner(State::ShuffleBanner, u"ShuffleMessage", &GameField::OnShuffleMessageDone);
     } else {
         Enter(State::Playing);
@@ -223,7 +231,7 @@ void GameField::OnQuestsDoneBannerDone() {
 
 math::Vector3 GameField::LaunchMeteor() {
     mTimeLine->SpendMove();
-    return mTimeLine->GetCounterCenter();
+    return mTimeLine->CounterCentre();
 }
 
 void GameField::OnTimeOver() {

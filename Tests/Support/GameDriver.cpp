@@ -24,7 +24,8 @@ DriverOptions WithDataPath(DriverOptions options, const fs::path& path) {
 ContentView::ContentView() {
     for (const char* folder : {"data", "logo"}) {
         const fs::path source = fs::path(TESSARINE_BAKED_CONTENT) / folder;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        std::error_code absent; // The game needs no logos.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source, absent)) {
             const fs::path link = Path() / folder / entry.path().lexically_relative(source);
             if (entry.is_regular_file()) {
                 fs::create_directories(link.parent_path());
@@ -79,12 +80,17 @@ void GameDriver::StartInMenu() {
     WaitFor<MainMenu>();
 }
 
-GameField& GameDriver::StartInLevel(int levelIndex) {
+void GameDriver::LaunchLevel(int levelIndex) {
     Game* game = Start<Game>();
     if (game == nullptr || Failed(game->GetFrameManager()->RemoveAllFrames(widget::Disposal::Delete)) ||
         Failed(game->StartLevel(levelIndex))) {
         throw std::runtime_error("The level does not start:\n" + GetLog());
     }
+    Step();
+}
+
+GameField& GameDriver::StartInLevel(int levelIndex) {
+    LaunchLevel(levelIndex);
     AwaitState(GameFieldState::Playing);
     return GetField();
 }

@@ -45,7 +45,9 @@ public:
 
     /// Starts afresh and runs through the splash.
     void StartInMenu();
-    /// Starts afresh, skips the menus, and runs until the level takes a path.
+    /// Starts afresh and skips the menus; the level is at the start of its intro.
+    void LaunchLevel(int levelIndex);
+    /// Also runs until the level takes a path.
     GameField& StartInLevel(int levelIndex);
 
     /// The topmost frame of that class, or null.

@@ -93,7 +93,7 @@ void TimeLine::StartEffect() {
     }
 }
 
-math::Vector3 TimeLine::GetCounterCenter() const {
+math::Vector3 TimeLine::CounterCentre() const {
     return mCounter->GetPosition() + math::Vector3{mCounter->GetWidth() / 2, mCounter->GetHeight() / 2};
 }
 

@@ -40,7 +40,7 @@ public:
     bool IsOutOfMoves() const { return !mTimeMode && IsUsedUp(); }
     int GetMovesLeft() const { return mTimeMode ? 0 : math::Truncate(mLeft); }
     float GetTimeLeft() const { return mTimeMode ? mLeft : 0.0f; }
-    math::Vector3 GetCounterCenter() const;
+    math::Vector3 CounterCentre() const;
 
 private:
     /// The bar's fill, cut off at the top.

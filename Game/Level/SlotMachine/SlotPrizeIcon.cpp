@@ -41,6 +41,8 @@ LFResultEnum SlotPrizeIcon::Init(file::ImageContainer& layout, layer::ImageLayer
     }
     const float halfIcon = math::Floor(mLooks.front().picture->GetWidth() / 2);
     mStart = {slotBack.GetX() - frame.GetX() + halfIcon + kColumnShift, math::Floor(frame.GetHeight() / 2)};
+    mContainer.SetPosition(mStart);
+    mFlash.Burst();
     return LFResultEnum::Ok;
 }
 

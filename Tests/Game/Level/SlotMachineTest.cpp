@@ -1,0 +1,175 @@
+#include "Tests/Game/Level/LevelTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using enum SlotSymbol;
+
+constexpr int kPointsOfFilling = 4 * 150;
+
+class Slots : public test::LevelTest {
+protected:
+    BuyBonusDialog* GetOffer() const { return FindFrame<BuyBonusDialog>(); }
+
+    void ClickOn(std::u16string_view layer) {
+        ClickLayer(u"interface", layer);
+        Step();
+    }
+    void ClickFifthSlot() { ClickOn(u"slot/buy_slot/slot_buy_back"); }
+    void ClickBuy() { ClickOn(u"slot/buy/in"); }
+};
+
+TEST_F(Slots, EachSymbolPaysOnceByTheNumberOfItsReels) {
+    BeginPlay("moves='20' time='0' chips='4' A1='100' C1='9'");
+    RigReels({Time, Score, Time, Luck});
+    FillSlots();
+    EXPECT_EQ(GetScore(), kPointsOfFilling);
+    FinishSpin();
+    EXPECT_EQ(GetMovesLeft(), 20 - 4 + 2);
+    EXPECT_EQ(GetScore(), kPointsOfFilling + 1000);
+    EXPECT_THAT(GetQuestProgress(), testing::AnyOf(ElementsAre(3 + 10, 1), ElementsAre(3, 9)));
+
+    RigReels({Crystal, Crystal, Crystal, Crystal, Crystal});
+    FillSlots();
+    FinishSpin();
+    EXPECT_EQ(GetProgress().GetCrystals(), 4);
+}
+
+TEST_F(Slots, LuckPaysPointsWhenOnlyTheScoreIsLeftAndAPrizeCanWinTheLevel) {
+    BeginPlay("moves='4' time='0' chips='4' A1='3' S1='4000'");
+    RigReels({Luck, Luck, Crystal, Crystal});
+    FillSlots();
+    FinishSpin();
+    EXPECT_EQ(GetScore(), kPointsOfFilling + 4000);
+    EXPECT_TRUE(ShowsBanner(u"QuestsDone"));
+}
+
+TEST_F(Slots, TheLastMoveWaitsForTheSpinWhoseMovesContinueTheLevel) {
+    BeginPlay("moves='4' time='0' chips='4' A1='100'");
+    RigReels({Time, Time, Time, Time});
+    FillSlots();
+    Move('r', 3);
+    EXPECT_EQ(GetScore(), kPointsOfFilling) << "No path is taken meanwhile";
+    FinishSpin();
+    EXPECT_EQ(GetMovesLeft(), 4);
+
+    RigReels({Score, Score, Score, Score});
+    FillSlots();
+    EXPECT_EQ(GetState(), State::Playing);
+    FinishSpin();
+    EXPECT_TRUE(ShowsBanner(u"MovesGone"));
+    EXPECT_EQ(GetScore(), 2 * kPointsOfFilling + 4000);
+}
+
+TEST_F(Slots, TheEndOfTimeWaitsForTheSpinWhoseSecondsContinueTheLevel) {
+    BeginPlay("moves='0' time='10' chips='4' A1='100'");
+    const auto spinPastTheEnd = [this] {
+        Move('g', 3);
+        Move('y', 3);
+        Move('b', 3);
+        ASSERT_TRUE(RunUntil([this] { return GetTimeLeft() < 1.0f; }));
+        Move('r', 3);
+        ASSERT_TRUE(RunUntil([this] { return GetTimeLeft() == 0.0f; }));
+        EXPECT_EQ(GetState(), State::Playing);
+        EXPECT_TRUE(GetBoard().IsInputBlocked());
+        FinishSpin();
+    };
+    RigReels({Time, Crystal, Time, Crystal});
+    spinPastTheEnd();
+    EXPECT_EQ(GetTimeLeft(), 10.0f);
+
+    RigReels({Score, Score, Score, Score});
+    spinPastTheEnd();
+    EXPECT_TRUE(ShowsBanner(u"TimeGone"));
+}
+
+TEST_F(Slots, AResultDuringTheShuffleIsPaidWhenPlayResumes) {
+    BeginPlay("moves='9' time='0' chips='4' S1='4000'");
+    RigReels({Score, Score, Score, Score});
+    FillSlots();
+    RunFor(2.0f);
+    LeaveNoMove();
+    FinishSpin();
+    ASSERT_THAT(GetState(), testing::AnyOf(State::ShuffleBanner, State::Shuffling));
+    EXPECT_EQ(GetScore(), kPointsOfFilling);
+
+    AwaitState(State::QuestsDoneBanner);
+    EXPECT_FALSE(GetBoard().IsShuffling());
+    EXPECT_EQ(GetScore(), kPointsOfFilling + 4000);
+}
+
+TEST_F(Slots, ASpinThatIsOvertakenNeverPays) {
+    BeginPlay("moves='20' time='0' chips='4' C1='9'");
+    RigReels({Crystal, Crystal, Crystal, Crystal});
+    FillSlots();
+    RigReels({Score, Score, Score, Score});
+    FillSlots();
+    FinishSpin();
+    RunFor(5.0f);
+    EXPECT_EQ(GetProgress().GetCrystals(), 0);
+    EXPECT_EQ(GetScore(), 2 * kPointsOfFilling + 4000);
+    EXPECT_THAT(GetQuestProgress(), ElementsAre(1));
+}
+
+TEST_F(Slots, TheFifthSlotCostsFiveCrystalsAndStaysBought) {
+    const std::string level = "moves='20' time='0' chips='4' A1='100'";
+    BeginPlay(level);
+    GetProgress().SetCrystals(4);
+    ClickFifthSlot();
+    ASSERT_NE(GetOffer(), nullptr);
+    EXPECT_EQ(GetOffer()->GetHint(), LayerFactory::GuiText(u"SlotNoGems"));
+    ClickBuy();
+    EXPECT_NE(GetOffer(), nullptr);
+    ClickAt({-160.0f, 10.0f});
+    ASSERT_EQ(GetOffer(), nullptr) << "A click on the background closes it";
+
+    GetProgress().SetCrystals(6);
+    ClickFifthSlot();
+    ASSERT_NE(GetOffer(), nullptr);
+    EXPECT_EQ(GetOffer()->GetHint(), LayerFactory::GuiText(u"SlotWithGems"));
+    ClickBuy();
+    ClickFifthSlot();
+    EXPECT_EQ(GetOffer(), nullptr);
+    EXPECT_EQ(GetProgress().GetCrystals(), 1);
+
+    BeginPlay(level); // The program starts again.
+    RigReels({Crystal, Crystal, Crystal, Crystal, Crystal});
+    FillSlots();
+    FinishSpin();
+    EXPECT_EQ(GetProgress().GetCrystals(), 1 + 5);
+}
+
+TEST_F(Slots, ASlotBoughtInMidSpinJoinsAtTheNextSpin) {
+    BeginPlay("moves='20' time='0' chips='4' A1='100'");
+    GetProgress().SetCrystals(5);
+    RigReels({Score, Score, Score, Score, Score});
+    FillSlots();
+    ClickFifthSlot();
+    EXPECT_EQ(GetOffer(), nullptr) << "It is not offered during a spin";
+    FinishSpin();
+
+    // So the offer must be opened between the release of a path and the chip that starts the spin.
+    Move('g', 3);
+    Move('y', 3);
+    Move('b', 3);
+    RigReels({Crystal, Crystal, Crystal, Crystal, Crystal});
+    SetFrameSeconds(0.005f);
+    StartMove('r', 3);
+    ClickFifthSlot();
+    SetFrameSeconds(0.02f);
+    FinishMove();
+    ASSERT_FALSE(GetSlots().IsIdle());
+    ClickBuy();
+    ASSERT_EQ(GetProgress().GetCrystals(), 0);
+    FinishSpin();
+    EXPECT_EQ(GetProgress().GetCrystals(), 4);
+
+    RigReels({Crystal, Crystal, Crystal, Crystal, Crystal});
+    FillSlots();
+    FinishSpin();
+    EXPECT_EQ(GetProgress().GetCrystals(), 4 + 5);
+}
+
+} // namespace
