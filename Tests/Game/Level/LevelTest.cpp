@@ -105,14 +105,16 @@ void LevelTest::FinishSpin() {
     ASSERT_TRUE(RunUntil([this] { return GetSlots().IsIdle(); }, 5.0f));
 }
 
-void LevelTest::OpenMenu() {
+GameFieldState LevelTest::OpenMenu() {
     const layer::Layer& hud = *GetField().GetQuestPanel().GetParent();
     const math::Vector2 home = CenterOf(u"interface", u"menu/in");
-    ASSERT_TRUE(RunUntil([&] { return home.x + hud.GetX() > 0.0f; }));
+    Await([&] { return home.x + hud.GetX() > 0.0f; }, "the menu button");
     SetFrameSeconds(0.001f);
     ClickAt({home.x + hud.GetX(), home.y + hud.GetY()});
     SetFrameSeconds(DriverOptions().frameSeconds);
+    const State state = GetState();
     WaitFor<IngameDialog>();
+    return state;
 }
 
 void LevelTest::ChooseInMenu(std::u16string_view choice) {

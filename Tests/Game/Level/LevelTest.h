@@ -35,8 +35,8 @@ protected:
     void FillSlots();
     void FinishSpin();
 
-    /// Opens the in-game menu, also while the HUD slides.
-    void OpenMenu();
+    /// Opens the in-game menu, also while the HUD slides. Returns the state in which the click came.
+    State OpenMenu();
     /// "resume", "restart" or "main_menu"; runs until the menu has gone.
     void ChooseInMenu(std::u16string_view choice);
 
