@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"copy", CopyFile, "FILE OUTPUT"},
+    {"effects", BakeEffects, "EFFECTS.xml OUTPUT.ptc"},
     {"font", BakeFont, "FONT.xml OUTPUT.fnt"},
     {"layout", BakeLayout, "LAYOUT.svg FOLDER/layers.xml"},
     {"picture", BakePicture, "PICTURE.svg OUTPUT.png"},

@@ -21,6 +21,7 @@ struct Job {
 };
 
 void CopyFile(const Job& job);
+void BakeEffects(const Job& job);
 void BakeFont(const Job& job);
 void BakeLayout(const Job& job);
 void BakePicture(const Job& job);
