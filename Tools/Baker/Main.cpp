@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <string_view>
 
 namespace baker {
@@ -47,6 +48,15 @@ Job ReadJob(const std::vector<std::string>& arguments) {
     return job;
 }
 
+/// The SVG renderer takes and frees a whole canvas for every translucent group. Were each one mapped afresh by the
+/// system, page faults would take most of a bake.
+void KeepFreedMemory() {
+    constexpr int kLargestKeptBlockBytes = 32 << 20;
+    constexpr int kMostKeptBytes = 512 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kMostKeptBytes);
+}
+
 int Run(const std::vector<std::string>& arguments) {
     for (const Command& command : kCommands) {
         if (arguments.size() >= 3 && arguments[0] == command.name) {
@@ -66,5 +76,6 @@ int Run(const std::vector<std::string>& arguments) {
 } // namespace baker
 
 int main(int argc, char** argv) {
+    baker::KeepFreedMemory();
     return baker::Run({argv + 1, argv + argc});
 }
