@@ -75,7 +75,7 @@ LFResultEnum MainMenu::AddEffect(const char* name, math::Vector2 position, float
     auto emitter = render::ParticleSystem::Instance().CreateEmitter(name);
     if (!emitter) {
         LF_LOG(u"The main menu needs the effect '%s'\n") % name;
-        return LFResultEnum::Ok;
+        return LFResultEnum::Failure;
     }
     emitter->SetLoopMode(render::ParticleEmitter::LoopMode::Loop);
     emitter->SetPosition(position.x, position.y);

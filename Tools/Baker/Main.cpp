@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"layout", BakeLayout, "LAYOUT.svg FOLDER/layers.xml"},
     {"picture", BakePicture, "PICTURE.svg OUTPUT.png"},
     {"scene", BakeScene, "SCENE.xml OUTPUT.scn"},
+    {"score", BakeScore, "SCORE.xml OUTPUT.ogg"},
     {"preview", Preview, "ANY.svg OUTPUT.png [--scale=N] [--area='X Y W H'] [--ground=COLOUR] [--boxes] [LAYER...]"},
 };
 

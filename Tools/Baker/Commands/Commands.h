@@ -26,6 +26,7 @@ void BakeFont(const Job& job);
 void BakeLayout(const Job& job);
 void BakePicture(const Job& job);
 void BakeScene(const Job& job);
+void BakeScore(const Job& job);
 /// Renders a source as its artist sees it; `words` are shell patterns that choose the layers to show.
 void Preview(const Job& job);
 
