@@ -14,7 +14,6 @@ LFResultEnum ClusterLock::Init(file::ImageContainer& layout, int chapter) {
     SetHitTestEnabled(false);
 
     ShowChapterNow(chapter);
-    SetAlpha(mLocked ? 1.0f : 0.0f);
     SetVisible(mLocked);
     return LFResultEnum::Ok;
 }
@@ -30,6 +29,9 @@ void ClusterLock::ShowChapterNow(int chapter) {
 }
 
 void ClusterLock::Update(float seconds) {
+    if (!mLocked && !IsVisible()) {
+        return;
+    }
     float alpha = GetAlpha();
     math::MoveTowards(alpha, seconds / mFadeSeconds, mLocked ? 1.0f : 0.0f);
     SetAlpha(alpha);

@@ -3,6 +3,7 @@
 #include "Game/Level/Layers/LayerFactory.h"
 
 /// The veil over the levels of a locked chapter. Its picture follows the arrows at once, its text the header.
+/// It starts opaque, so the first time it is needed it is there without a fade.
 class ClusterLock final : public layer::Layer {
 public:
     explicit ClusterLock(float fadeSeconds) : mFadeSeconds(fadeSeconds) {}
