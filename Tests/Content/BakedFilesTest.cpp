@@ -3,7 +3,11 @@
 #include "Core/File/ImageContainer.h"
 #include "Core/File/XmlFile.h"
 #include "Core/Render/Fonts/BMFont.h"
+#include "Core/Render/Particles/ParticleSystem.h"
+#include "Core/Resource/ResourceManager.h"
+#include "Core/Sound/ResourceSound.h"
 #include "Framework/PackScreen.h"
+#include "Tests/Support/AudioTap.h"
 #include "Tests/Support/ContentFolder.h"
 #include "Tests/Support/TestRenderer.h"
 
@@ -43,6 +47,21 @@ LFResultEnum OpenScene(render::Render& render, const fs::path& path) {
     return animation::LoadScene(path.u16string(), &render, scene);
 }
 
+LFResultEnum OpenEffects(render::Render& render, const fs::path& path) {
+    render::ParticleSystem& particles = render::ParticleSystem::Instance();
+    particles.SetFolder(path.parent_path().string() + "/");
+    LF_TRY(particles.LoadFile(path.filename().string(), render));
+    const bool hasAtlas = particles.GetAtlas(0) != nullptr;
+    particles.ReleaseAtlases();
+    return hasAtlas ? LFResultEnum::Ok : LFResultEnum::Failure;
+}
+
+LFResultEnum OpenSound(render::Render&, const fs::path& path) {
+    auto sound = resource::ResourceManager::Instance().Get<resource::ResourceSound>(path.u16string());
+    LF_TRY(sound->EnsureLoaded());
+    return sound->GetSample() ? LFResultEnum::Ok : LFResultEnum::Failure;
+}
+
 LFResultEnum OpenXml(render::Render&, const fs::path& path) {
     tinyxml2::XMLDocument document;
     return file::LoadXml(path.u16string(), document);
@@ -54,7 +73,8 @@ struct Loader {
 };
 
 constexpr Loader kLoaders[] = {
-    {"/layers.xml", OpenLayout}, {".png", OpenPicture}, {".fnt", OpenFont}, {".scn", OpenScene}, {".xml", OpenXml},
+    {"/layers.xml", OpenLayout}, {".png", OpenPicture}, {".fnt", OpenFont}, {".scn", OpenScene},
+    {".ptc", OpenEffects},       {".ogg", OpenSound},   {".xml", OpenXml},
 };
 
 class BakedFilesTest : public testing::Test {
@@ -68,6 +88,7 @@ protected:
 
     void ExpectEveryFileToOpen() const {
         const test::TestRenderer renderer;
+        const test::AudioTap speakers;
         for (const Loader& loader : kLoaders) {
             int count = 0;
             for (const fs::path& path : mFiles) {
