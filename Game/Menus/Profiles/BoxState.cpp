@@ -75,6 +75,7 @@ void CreateProfileState::OnButtonClick(const widget::Button& button) {
     // The name may have changed while the button was held down.
     if (&button == &mParts.done && mBox.IsTypedNameAcceptable()) {
         mBox.SetProfileName(mParts.lineEdit->GetText());
+        mBox.GetRows().SelectBox(mBox);
         mBox.GetRows().SetOthersEnabled(nullptr);
         mBox.SetProfileState();
     }
