@@ -20,6 +20,8 @@ constexpr int kPanControl = 10;
 constexpr int kReverbControl = 91;
 constexpr int kMiddlePan = 64;
 constexpr double kFadeInSeconds = 0.003;
+/// Silence into which the encoder may smear the first attack, which would otherwise start the file with a click.
+constexpr double kLeadSeconds = 0.006;
 constexpr double kLoudnessWindowSeconds = 0.05;
 /// Leaves room for the encoder's overshoot.
 constexpr float kHighestPeak = 0.7f;
@@ -105,6 +107,7 @@ Recording::Recording(const Score& score) : mSamples(FrameAt(score.seconds) * kCh
     Perform(score);
     FadeEnds(score.fadeSeconds);
     Normalize(score.loudness);
+    mSamples.insert(mSamples.begin(), FrameAt(kLeadSeconds) * kChannels, 0.0f);
 }
 
 void Recording::Perform(const Score& score) {

@@ -88,6 +88,9 @@ private:
         }
         const size_t colon = word.find(':');
         const double steps = colon == std::string::npos ? 1 : ParseNumber(word.substr(colon + 1), where);
+        if (steps <= 0) {
+            Fail(where, "'" + word + "' has no length");
+        }
         for (const std::string& note : Split(word.substr(0, colon), "+-")) {
             Strike(KeyOf(chord.empty() ? note : ToneOf(chord, note, where), where), steps);
         }
