@@ -12,7 +12,7 @@
 #include "Core/Resource/ResourceManager.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Core/Widget/BaseBoard.h"
-#include "Core/Widget/DialogEffectsManager.h"
+#include "Core/Widget/Effects/DialogEffectsManager.h"
 #include "Core/Widget/FrameManager.h"
 #include "Framework/CommandLine.h"
 #include "Framework/PackScreen.h"

@@ -1,7 +1,7 @@
 #include "Core/Widget/Dialog.h"
 
-#include "Core/Widget/DialogEffects.h"
-#include "Core/Widget/DialogEffectsManager.h"
+#include "Core/Widget/Effects/DialogEffects.h"
+#include "Core/Widget/Effects/DialogEffectsManager.h"
 #include "Core/Widget/FrameManager.h"
 
 namespace widget {

@@ -1,7 +1,7 @@
 #include "Game/Shell/Dialogs/TavrinDialog.h"
 
 #include "Core/File/Path.h"
-#include "Core/Widget/DialogEffects.h"
+#include "Core/Widget/Effects/DialogEffects.h"
 #include "Core/Widget/FrameManager.h"
 #include "Game/Level/Layers/LayerFactory.h"
 #include "Game/Services.h"

@@ -1,4 +1,4 @@
-#include "Core/Widget/DialogEffectsManager.h"
+#include "Core/Widget/Effects/DialogEffectsManager.h"
 #include "Tests/Core/Widget/Probes.h"
 #include "Tests/Support/BinaryWriter.h"
 #include "Tests/Support/ContentFolder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Base/Singletone.h"
-#include "Core/Widget/DialogEffectsData.h"
+#include "Core/Widget/Effects/DialogEffectsData.h"
 
 #include <map>
 #include <string>

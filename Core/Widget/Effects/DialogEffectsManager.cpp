@@ -1,9 +1,9 @@
-#include "Core/Widget/DialogEffectsManager.h"
+#include "Core/Widget/Effects/DialogEffectsManager.h"
 
 #include "Core/Base/Log.h"
 #include "Core/Widget/Dialog.h"
-#include "Core/Widget/DialogAnimEffectsData.h"
-#include "Core/Widget/DialogEffects.h"
+#include "Core/Widget/Effects/DialogAnimEffectsData.h"
+#include "Core/Widget/Effects/DialogEffects.h"
 
 #include <tinyxml2.h>
 

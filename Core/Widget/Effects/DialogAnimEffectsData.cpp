@@ -1,11 +1,11 @@
-#include "Core/Widget/DialogAnimEffectsData.h"
+#include "Core/Widget/Effects/DialogAnimEffectsData.h"
 
 #include "Core/Base/Log.h"
 #include "Core/Base/StringUtils.h"
 #include "Core/Render/Render.h"
 #include "Core/Resource/ResourceManager.h"
-#include "Core/Widget/DialogAnimEffects.h"
-#include "Core/Widget/DialogEffectsManager.h"
+#include "Core/Widget/Effects/DialogAnimEffects.h"
+#include "Core/Widget/Effects/DialogEffectsManager.h"
 
 #include <tinyxml2.h>
 

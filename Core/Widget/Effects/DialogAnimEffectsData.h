@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Animation/AnimData.h"
-#include "Core/Widget/DialogEffectsData.h"
+#include "Core/Widget/Effects/DialogEffectsData.h"
 
 #include <string>
 

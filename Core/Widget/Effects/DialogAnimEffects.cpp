@@ -1,4 +1,4 @@
-#include "Core/Widget/DialogAnimEffects.h"
+#include "Core/Widget/Effects/DialogAnimEffects.h"
 
 #include "Core/Animation/LayerAnim.h"
 #include "Core/Base/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Widget/DialogAnimEffectsData.h"
-#include "Core/Widget/DialogEffects.h"
+#include "Core/Widget/Effects/DialogAnimEffectsData.h"
+#include "Core/Widget/Effects/DialogEffects.h"
 
 namespace widget {
 
