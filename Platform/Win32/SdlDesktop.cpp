@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace platform::win32 {
 namespace {
 
@@ -48,7 +50,8 @@ Point OriginOf(SDL_Window* window) {
 
 class SdlNativeWindow final : public NativeWindow {
 public:
-    explicit SdlNativeWindow(SDL_Window* window) : mWindow(window, SDL_DestroyWindow) {}
+    /// Keeps `askedSize` at the client size that it was last placed with.
+    SdlNativeWindow(SDL_Window* window, Size& askedSize) : mWindow(window, SDL_DestroyWindow), mAskedSize(askedSize) {}
 
     void Show() override { SDL_ShowWindow(mWindow.get()); }
     void Hide() override { SDL_HideWindow(mWindow.get()); }
@@ -61,6 +64,7 @@ public:
     }
 
     void Place(WindowStyle style, const Rect& client) override {
+        mAskedSize = client.size;
         if (style == WindowStyle::Captioned) {
             SDL_SetWindowFullscreen(mWindow.get(), 0);
             SetClientRect(client);
@@ -108,6 +112,7 @@ private:
     }
 
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> mWindow;
+    Size& mAskedSize;
 };
 
 } // namespace
@@ -140,7 +145,12 @@ std::unique_ptr<NativeWindow> SdlDesktop::OpenWindow(const NativeWindowParams& p
     const Rect& client = params.client;
     SDL_Window* window = SDL_CreateWindow(WideCharToMultiByte(CodePage::Utf8, params.caption).c_str(), client.origin.x,
                                           client.origin.y, client.size.width, client.size.height, flags);
-    return window != nullptr ? std::make_unique<SdlNativeWindow>(window) : nullptr;
+    if (window == nullptr) {
+        return nullptr;
+    }
+    mWindowId = SDL_GetWindowID(window);
+    mAskedSize = client.size;
+    return std::make_unique<SdlNativeWindow>(window, mAskedSize);
 }
 
 std::string SdlDesktop::GetLastError() const {
@@ -152,20 +162,23 @@ void SdlDesktop::Pump(MessageQueue& queue) {
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        UnstretchPointer(event);
         PostSdlEvent(event, queue);
     }
 }
 
 Point SdlDesktop::GetCursorPos() {
+    SDL_Window* window = SDL_GetWindowFromID(mWindowId);
+    const Point origin = window != nullptr ? OriginOf(window) : Point{};
     Point position;
-    SDL_Window* window = SDL_GetMouseFocus();
-    if (window == nullptr) {
-        SDL_GetGlobalMouseState(&position.x, &position.y);
-        return position;
-    }
     // The global position goes stale when the pointer is warped, so the window's own events count while it gets any.
-    SDL_GetMouseState(&position.x, &position.y);
-    return OriginOf(window) + position;
+    if (SDL_GetMouseFocus() != nullptr) {
+        SDL_GetMouseState(&position.x, &position.y);
+    } else {
+        SDL_GetGlobalMouseState(&position.x, &position.y);
+        position = position - origin;
+    }
+    return origin + Unstretch(position);
 }
 
 void SdlDesktop::SetCursor(Cursor cursor) {
@@ -174,6 +187,32 @@ void SdlDesktop::SetCursor(Cursor cursor) {
 
 void SdlDesktop::ReleaseCapture() {
     SDL_CaptureMouse(SDL_FALSE);
+}
+
+Point SdlDesktop::Unstretch(Point position) const {
+    SDL_Window* window = SDL_GetWindowFromID(mWindowId);
+    if (window == nullptr) {
+        return position;
+    }
+    Size size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return {position.x * mAskedSize.width / std::max(size.width, 1),
+            position.y * mAskedSize.height / std::max(size.height, 1)};
+}
+
+void SdlDesktop::UnstretchPointer(SDL_Event& event) const {
+    const auto unstretch = [this](Sint32& x, Sint32& y) {
+        const Point position = Unstretch({x, y});
+        x = position.x;
+        y = position.y;
+    };
+    if (event.type == SDL_MOUSEMOTION) {
+        unstretch(event.motion.x, event.motion.y);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        unstretch(event.button.x, event.button.y);
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        unstretch(event.wheel.mouseX, event.wheel.mouseY);
+    }
 }
 
 } // namespace platform::win32

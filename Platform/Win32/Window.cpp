@@ -55,14 +55,16 @@ std::vector<Monitor> EnumDisplayMonitors() {
     return GetSession().GetDesktop().GetMonitors();
 }
 
-OwnedWindow CreateWindowEx(WindowProcedure procedure, std::u16string_view caption, WindowStyle style, const Rect& outer,
-                           void* userData) {
+void RegisterClassEx(WindowProcedure procedure) {
+    GetSession().procedure = procedure;
+}
+
+OwnedWindow CreateWindowEx(std::u16string_view caption, WindowStyle style, const Rect& outer, void* userData) {
     Session& session = GetSession();
     if (session.window) {
         return nullptr;
     }
     session.window = session.GetDesktop().OpenWindow({caption, style, ClientRect(style, outer)}).release();
-    session.procedure = procedure;
     session.userData = userData;
     return OwnedWindow(session.window);
 }

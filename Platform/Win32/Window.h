@@ -43,10 +43,11 @@ struct Icon {
     std::span<const std::byte> pixels; ///< ARGB words, the top row first.
 };
 
+/// Names the procedure that gets the window's messages.
+void RegisterClassEx(WindowProcedure procedure);
 /// Makes the window, hidden; `userData` is handed to the procedure with every message. Null when that fails
 /// or the program already has its window; GetLastWindowError then says why.
-OwnedWindow CreateWindowEx(WindowProcedure procedure, std::u16string_view caption, WindowStyle style, const Rect& outer,
-                           void* userData);
+OwnedWindow CreateWindowEx(std::u16string_view caption, WindowStyle style, const Rect& outer, void* userData);
 /// Takes the window off the screen and sends it MessageId::Destroy, its last message, at once.
 void DestroyWindow(WindowHandle window);
 std::string GetLastWindowError();

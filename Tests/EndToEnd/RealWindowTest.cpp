@@ -148,6 +148,17 @@ TEST_F(BareDisplayTest, TheModeSwitchesWithoutAWindowManagerToo) {
     GoFullScreenAndBack();
 }
 
+TEST_F(BareDisplayTest, ThePointerFollowsThePictureInAWindowThatWasGivenAnotherSize) {
+    mSession.Do({"windowsize", "--sync", mWindow, "683", "384"});
+    ASSERT_TRUE(Shows({145, 110}, SampleScreen::kMarkerColor));
+
+    mSession.MoveMouse(mWindow, {300, 150});
+    mSession.Do({"click", "1", "click", "4"});
+    EXPECT_TRUE(Says({"move 429,300", "down 429,300 1", "wheel 429,300 120"}));
+    mSession.MoveMouse(mWindow, {700, 150});
+    EXPECT_TRUE(Says({"leave 1229,300"}));
+}
+
 TEST(NoDisplayTest, TheProgramSaysSoAndExitsWithOne) {
     const TempFolder home;
     ChildProcess game({SAMPLE_GAME_PATH}, {{"DISPLAY", std::nullopt},

@@ -34,13 +34,18 @@ LFResultEnum WindowWin32::Create(const Rect& outer, Size clientSize, bool window
     mOuterSize = outer.size;
     mClientSize = clientSize;
     mWindowed = windowed;
+    RegisterWindowClass();
     LF_TRY(CreateNativeWindow(caption));
     OnCreated();
     return LFResultEnum::Ok;
 }
 
+void WindowWin32::RegisterWindowClass() {
+    win32::RegisterClassEx(&WindowProc);
+}
+
 LFResultEnum WindowWin32::CreateNativeWindow(std::u16string_view caption) {
-    mHandle = win32::CreateWindowEx(&WindowProc, caption, GetStyle(), {mWindowedPosition, mOuterSize}, this);
+    mHandle = win32::CreateWindowEx(caption, GetStyle(), {mWindowedPosition, mOuterSize}, this);
     if (!mHandle) {
         LF_LOG(u"Cannot open a window for OpenGL: %s\n") % win32::GetLastWindowError();
         return LFResultEnum::Failure;

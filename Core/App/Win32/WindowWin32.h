@@ -70,6 +70,7 @@ private:
     LFResultEnum HandleKeyDown(const Message& message);
     LFResultEnum HandleKeyUp(const Message& message);
 
+    static void RegisterWindowClass();
     LFResultEnum CreateNativeWindow(std::u16string_view caption);
     platform::win32::WindowStyle GetStyle() const;
     Point GetCursorClientPoint() const;
