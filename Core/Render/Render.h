@@ -129,6 +129,8 @@ protected:
 
     /// True when a frame may be drawn.
     virtual bool CheckDevice() = 0;
+    /// An optional hook for a back end; the renderer itself does not call it.
+    virtual LFResultEnum OnBeginFrame() { return LFResultEnum::Ok; }
 
     // The device operations; only the replay calls them.
     virtual LFResultEnum Clear(ClearFlags flags, const Color& color, float depth, std::uint32_t stencil) = 0;
