@@ -2,6 +2,7 @@
 
 #include "Core/Widget/FrameManager.h"
 #include "Game/Level/GameScreen.h"
+#include "Game/Level/Rules/RandomChoice.h"
 #include "Game/Level/Tables/GameConfig.h"
 #include "Game/Level/Tables/PlayerProgress.h"
 #include "Game/Menus/Tutorial/TutorialDialog.h"
@@ -232,6 +233,11 @@ void GameField::OnQuestsDoneBannerDone() {
 math::Vector3 GameField::LaunchMeteor() {
     mTimeLine->SpendMove();
     return mTimeLine->CounterCentre();
+}
+
+void GameField::OnMeteorHit(Cell cell) {
+    const auto kind = static_cast<BonusKind>(RandomIndex(kBonusKindCount) + 1);
+    mBoard->MakeBonusChip(cell, kind, TavrinBoard::Change::AtOnce);
 }
 
 void GameField::OnTimeOver() {

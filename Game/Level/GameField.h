@@ -87,6 +87,7 @@ private:
     bool IsPaused() const override;
     void OnTimeOver() override;
     math::Vector3 LaunchMeteor() override;
+    void OnMeteorHit(Cell cell) override;
 
     // From the animations.
     void OnIntroDone();

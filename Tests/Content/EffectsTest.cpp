@@ -1,4 +1,5 @@
 #include "Core/Render/Particles/ParticleSystem.h"
+#include "Game/Level/Bonuses/UpgradedPowers.h"
 #include "Tests/Support/GameDriver.h"
 
 namespace {
@@ -38,6 +39,26 @@ TEST_F(BakedEffects, WhatTheGamePlaysOnceLastsAMomentAndIsSoonOver) {
         EXPECT_TRUE(Outlasts(name, LoopMode::Once, 0.35)) << name;
         EXPECT_FALSE(Outlasts(name, LoopMode::Once, 1.25)) << name;
     }
+}
+
+TEST_F(BakedEffects, EveryBlastThatTheUpgradesReachHasAnEffectOfItsSize) {
+    PlayerProgress& progress = *Services().progress;
+    int widest = 0;
+    for (int level = 0; level <= kMaxUpgradeLevel; ++level) {
+        progress.SetUpgradeLevel(UpgradeKind::Bomb, level);
+        progress.SetUpgradeLevel(UpgradeKind::ChainedBomb, level);
+        BonusTargets targets;
+        targets.Prepare({8, 8}, UpgradedPowers(*Services().config, progress), [](Cell) { return true; });
+        for (const BonusKind kind : {BonusKind::Bomb, BonusKind::ChainedBomb}) {
+            BonusTargetList list;
+            targets.Compute(kind, {3, 3}, list);
+            for (const BonusArea& area : list.areas) {
+                EXPECT_TRUE(Outlasts("blow_0" + std::to_string(area.radius + 1), LoopMode::Once, 0.35));
+                widest = std::max(widest, area.radius);
+            }
+        }
+    }
+    EXPECT_GT(widest, 0);
 }
 
 TEST_F(BakedEffects, WhatTheGameSustainsEndsByItselfOnlyIfNothingWillStopIt) {

@@ -21,6 +21,10 @@ std::optional<int> BoardShuffle::Wave::Advance(float dt) {
     return nextDiagonal++;
 }
 
+void BoardShuffle::Init() {
+    mEntries.reserve(mBoard.Cells().CellCount());
+}
+
 void BoardShuffle::Start() {
     mEntries.clear();
     for (const Cell cell : mBoard.FindPlainCells()) {

@@ -13,6 +13,9 @@ class BoardShuffle {
 public:
     explicit BoardShuffle(TavrinBoard& board) : mBoard(board) {}
 
+    /// Once the board has its cells.
+    void Init();
+
     void Start();
     void Step(float dt);
     bool IsIdle() const { return mIdle; }

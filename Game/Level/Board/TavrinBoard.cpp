@@ -50,6 +50,7 @@ LFResultEnum TavrinBoard::InitFromLevel(const BoardSetup& setup, file::ImageCont
     LF_TRY(mPathArrows.Init(layout, setup.size.CellCount()));
     // Moves are played without their lightning if its picture is missing.
     IgnoreResult(gui::LoadImage(u"data/fx/lightning", nullptr, mPathLightningImage));
+    mShuffle.Init();
     return mBolts.Load();
 }
 
@@ -80,7 +81,8 @@ LFResultEnum TavrinBoard::FillBoard() {
 
 TavrinChip& TavrinBoard::NewRandomChip() {
     const ChipColor color = mColours[RandomIndex(mColours.size())];
-    TavrinChip& chip = *mLiveChips.emplace_back(std::make_unique<TavrinChip>(*this, color));
+    TavrinChip& chip = *mLiveChips.emplace_back(std::make_unique<TavrinChip>(*this));
+    chip.Init(color);
     mChipLayer.AddChild(chip);
     return chip;
 }

@@ -82,11 +82,6 @@ void MoviesToBonuses::Fly(Meteor& meteor, float dt) {
     meteor.effect.MoveTo(FlightPoint(meteor.start, end, meteor.progress));
     if (meteor.landed) {
         meteor.effect.StopLooping();
-        OnMeteorHit(meteor.target);
+        mSource->OnMeteorHit(meteor.target);
     }
-}
-
-void MoviesToBonuses::OnMeteorHit(Cell cell) {
-    const auto kind = static_cast<BonusKind>(RandomIndex(kBonusKindCount) + 1);
-    mBoard->MakeBonusChip(cell, kind, TavrinBoard::Change::AtOnce);
 }

@@ -7,13 +7,15 @@
 
 class TavrinBoard;
 
-/// Where the meteors come from: the counter of the moves that are left.
+/// The level that the meteors are launched from and that their hits are reported to.
 class MeteorSource {
 public:
     virtual ~MeteorSource() = default;
 
     /// Spends a move, and returns the point at which the counter stood.
     virtual math::Vector3 LaunchMeteor() = 0;
+    /// Starts the change of the cell's plain chip into a bonus chip.
+    virtual void OnMeteorHit(Cell cell) = 0;
 };
 
 /// Turns the moves left over at the end of a level into meteors, each of which makes a bonus chip of a plain chip.
@@ -43,7 +45,6 @@ private:
     void ChooseTargets();
     void Launch(float dt);
     void Fly(Meteor& meteor, float dt);
-    void OnMeteorHit(Cell cell);
 
     TavrinBoard* mBoard = nullptr;
     MeteorSource* mSource = nullptr;

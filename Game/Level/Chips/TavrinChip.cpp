@@ -56,13 +56,11 @@ float Advance(std::optional<float>& animation, float step) {
 
 } // namespace
 
-TavrinChip::TavrinChip(TavrinBoard& board, ChipColor color)
-    : mBoard(board), mLanding(kLandingTiming), mPush(kPushTiming) {
+TavrinChip::TavrinChip(TavrinBoard& board) : mBoard(board), mLanding(kLandingTiming), mPush(kPushTiming) {
     AddChild(mSkin);
-    SetPlain(color);
 }
 
-void TavrinChip::SetPlain(ChipColor color) {
+void TavrinChip::Init(ChipColor color) {
     mChipColor = color;
     mBonusKind = BonusKind::None;
     SetCode(MatchCodeOf(color));
@@ -189,7 +187,7 @@ void TavrinChip::Shine(float delaySeconds, Pace pace) {
 }
 
 void TavrinChip::ShuffleReskin(ChipColor color) {
-    SetPlain(color);
+    Init(color);
     mShowProgress = 0.0f;
 }
 

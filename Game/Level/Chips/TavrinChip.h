@@ -20,7 +20,10 @@ public:
     /// Whether a falling chip has caught up with the one below it.
     enum class Way { Free, Blocked };
 
-    TavrinChip(TavrinBoard& board, ChipColor color);
+    explicit TavrinChip(TavrinBoard& board);
+
+    /// Makes it a plain chip of that colour; until then it is a wildcard without a picture.
+    void Init(ChipColor color);
 
     /// None for a bonus chip.
     ChipColor GetChipColor() const { return mChipColor; }
@@ -88,7 +91,6 @@ private:
         float speed = 0.0f;
     };
 
-    void SetPlain(ChipColor color);
     void SetSkin(const ChipSkin& skin);
     void SetLook(float scale, float alpha);
     void BecomeBonus();

@@ -163,11 +163,15 @@ TEST(Figures, ANewBonusSurvivesTheBlastsOfItsOwnMoveAndCanReplaceOneThatFires) {
 }
 
 struct Counter : MeteorSource {
+    explicit Counter(TavrinBoard& target) : board(target) {}
+
     math::Vector3 LaunchMeteor() override {
         ++launched;
         return {1000.0f, 400.0f, 0.0f};
     }
+    void OnMeteorHit(Cell cell) override { board.MakeBonusChip(cell, BonusKind::Bomb, TavrinBoard::Change::AtOnce); }
 
+    TavrinBoard& board;
     std::size_t launched = 0;
 };
 
@@ -177,7 +181,7 @@ TEST(Meteors, EachMoveLeftMakesABonusOfAPlainChipWhileThereAreAnyAndThenAllAreFi
         stage.Trace({{0, 0}, {2, 0}});
         stage.Release();
 
-        Counter counter;
+        Counter counter(*stage.board);
         MoviesToBonuses meteors;
         meteors.Start(*stage.board, counter, movesLeft);
         stage.RunUntil([&] {

@@ -69,6 +69,26 @@ TEST_F(LevelFlow, FiguresAndBonusesCountForTheirQuests) {
     EXPECT_TRUE(ShowsBanner(u"QuestsDone"));
 }
 
+TEST_F(LevelFlow, EachBonusAndEachThatItSetsOffBlastsChipsAndCountsForItsOwnQuest) {
+    struct Case {
+        const char* row;
+        std::string quest;
+        int bonuses;
+    };
+    const Case cases[] = {
+        {"rrB", "B1", 1}, {"rrL", "B2", 1}, {"rrC", "B3", 1}, {"rrH", "B4", 1}, {"rrLB", "B1", 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.row);
+        BeginPlay("moves='2' time='0' chips='3' AA='99' BB='9' " + each.quest + "='9'");
+        test::Paint(GetBoard(), {each.row});
+        PlayPath({{0, 0}, {2, 0}});
+        EXPECT_THAT(GetQuestProgress(), ElementsAre(testing::Ge(4), each.bonuses, 1));
+        EXPECT_EQ(GetMovesLeft(), 1);
+        EXPECT_TRUE(test::IsAtRest(GetBoard()));
+    }
+}
+
 TEST_F(LevelFlow, ALostLevelTakesNoMorePathsAndCanBePlayedAgain) {
     BeginPlay("moves='2' time='0' chips='3' A1='100'");
     Move('r', 2);
