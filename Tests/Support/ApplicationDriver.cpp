@@ -76,6 +76,7 @@ int ApplicationDriver::ShutDown() {
 bool ApplicationDriver::Step(int frames) {
     for (int frame = 0; frame < frames && mTimer; ++frame) {
         mClock.Advance(mOptions.frameSeconds);
+        mSecondsRun += mOptions.frameSeconds;
         if (!mApplication->RunPass(*mTimer)) {
             mTimer.reset();
         }

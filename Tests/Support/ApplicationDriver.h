@@ -59,6 +59,8 @@ public:
     /// Steps until every posted message has been taken.
     void Settle();
     void SetFrameSeconds(float seconds) { mOptions.frameSeconds = seconds; }
+    /// The frame times of all steps so far.
+    double GetSecondsRun() const { return mSecondsRun; }
 
     /// Points are in game units. As for a user, a second press within half a second and four pixels is a double click.
     void MoveMouse(math::Vector2 point);
@@ -96,6 +98,7 @@ private:
     VirtualDesktop mDesktop;
     std::optional<RecordingDriver> mRecordingDriver;
     std::string mLog;
+    double mSecondsRun = 0.0;
     framework::GameApplication* mApplication = nullptr;
     std::unique_ptr<app::TimerLocal> mTimer; ///< Exists while the loop runs.
 };

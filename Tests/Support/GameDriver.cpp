@@ -126,11 +126,12 @@ math::Vector2 GameDriver::CenterOf(std::u16string_view layout, std::u16string_vi
 
 void GameDriver::PressAnew(math::Vector2 point) {
     constexpr float kClearDistance = 8.0f;
-    constexpr float kDoubleClickSeconds = 0.55f;
+    constexpr double kDoubleClickSeconds = 0.55;
     if (mLastPress && (*mLastPress - point).Length() < kClearDistance) {
-        RunFor(kDoubleClickSeconds);
+        Await([this] { return GetSecondsRun() - mLastPressSeconds > kDoubleClickSeconds; }, "a single click");
     }
     mLastPress = point;
+    mLastPressSeconds = GetSecondsRun();
     Press(point);
 }
 

@@ -90,6 +90,7 @@ private:
     void PressAnew(math::Vector2 point);
 
     std::optional<math::Vector2> mLastPress;
+    double mLastPressSeconds = 0.0;
 };
 
 } // namespace test

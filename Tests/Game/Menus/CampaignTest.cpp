@@ -45,6 +45,20 @@ void CampaignTest::ChooseInSummary(std::u16string_view choice) {
     ClickLayer(u"start_end", file::Join(u"end/", choice, u"/", choice, u"_in"));
 }
 
+void CampaignTest::PullCarousel(float distance) {
+    const math::Vector2 grip = CenterOf(u"upgrade", u"icons/slide_box");
+    RunFor(0.6f);
+    Press(grip);
+    MoveMouse(grip - math::Vector2{distance, 0.0f});
+    Step();
+}
+
+void CampaignTest::TurnCarousel(float distance) {
+    PullCarousel(distance);
+    Release();
+    RunFor(0.3f);
+}
+
 void CampaignTest::ForEachShown(const layer::Layer& layer, const std::function<void(const layer::Layer&)>& visit) {
     if (layer.IsVisible() && layer.GetAlpha() > 0.0f) {
         visit(layer);

@@ -14,6 +14,9 @@ namespace test {
 /// The real game, for the dialogs that lead from level to level.
 class CampaignTest : public testing::Test, public GameDriver {
 protected:
+    /// Between the icons of the shop's carousel.
+    static constexpr float kIconDistance = 256.0f;
+
     /// The stars of a player who has won that many levels alike.
     static std::vector<int> Won(std::size_t levels, int stars = 3) { return std::vector<int>(levels, stars); }
     /// Makes the table that many levels of two moves, in which six red chips are worth three stars.
@@ -30,6 +33,11 @@ protected:
 
     /// "menu", "restart" or "next".
     void ChooseInSummary(std::u16string_view choice);
+
+    /// Takes hold of the shop's carousel and pulls it to the left.
+    void PullCarousel(float distance);
+    /// Also lets go and runs until it has snapped.
+    void TurnCarousel(float distance);
 
     /// The layers of that class which the player sees on the topmost frame, from the bottom up.
     template <typename LayerType>

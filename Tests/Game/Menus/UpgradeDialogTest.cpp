@@ -10,29 +10,12 @@ using testing::Not;
 
 class Shop : public test::CampaignTest {
 protected:
-    static constexpr float kIconDistance = 256.0f;
-
     void SetUp() override { SetPlayer(0, Won(2)); }
 
     void Enter() {
         StartInLevelSelect();
         ClickLayer(u"level_select", u"upgrades/in");
         WaitFor<UpgradeDialog>();
-    }
-
-    /// Takes hold of the carousel and pulls it to the left.
-    void Pull(float distance) {
-        const math::Vector2 grip = CenterOf(u"upgrade", u"icons/slide_box");
-        RunFor(0.6f);
-        Press(grip);
-        MoveMouse(grip - math::Vector2{distance, 0.0f});
-        Step();
-    }
-
-    void Turn(float distance) {
-        Pull(distance);
-        Release();
-        RunFor(0.3f);
     }
 
     void Give(int crystals) {
@@ -56,7 +39,7 @@ TEST_F(Shop, TheCarouselSnapsToTheNearestIconAndNeverBeyondItsEnds) {
         {450.0f, UpgradeKind::Luck},       {450.0f, UpgradeKind::Luck}, {-200.0f, UpgradeKind::SlotMachine},
     };
     for (const auto& [distance, kind] : turns) {
-        Turn(distance);
+        TurnCarousel(distance);
         EXPECT_THAT(ShownTexts(), Contains(Title(kind))) << distance;
     }
 }
@@ -87,7 +70,7 @@ TEST_F(Shop, SellsEveryUpgradeStepByStepForExactlyItsPrice) {
         EXPECT_EQ(GetProgress().GetCrystals(), 9999);
         EXPECT_FALSE(ShowsPlus());
         EXPECT_THAT(ShownTexts(), IsSupersetOf({Text(description + "5"), Text("FullBonusPriceText")}));
-        Turn(kIconDistance);
+        TurnCarousel(kIconDistance);
     }
 }
 
@@ -96,7 +79,7 @@ TEST_F(Shop, BetweenTwoIconsNothingIsOfferedBoughtOrHeard) {
     GetContent().Replace("data/sounds.ini", "upgrade_increase=absent_chime.ogg\n");
     Enter();
     Give(9999);
-    Pull(kIconDistance / 2);
+    PullCarousel(kIconDistance / 2);
     EXPECT_THAT(ShownTexts(), Not(Contains(testing::AnyOf(Title(UpgradeKind::Time), Title(UpgradeKind::Lightning)))));
 
     // The plus button can be reached while the carousel is still on its way.
