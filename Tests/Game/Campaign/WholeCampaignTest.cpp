@@ -4,8 +4,9 @@
 #include "Tests/Game/Menus/CampaignTest.h"
 #include "Tests/Support/Bot.h"
 
-#include <malloc.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <numeric>
 
 namespace {
@@ -13,6 +14,13 @@ namespace {
 using Skill = test::Bot::Skill;
 
 constexpr std::array<int, kMaxStars + 1> kCrystalsForStars = {0, 5, 15, 30};
+
+long ResidentKilobytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / 1024;
+}
 
 /// A new player's way through the game by its real menus, with books of its own to hold against the profile.
 class WholeCampaign : public test::CampaignTest {
@@ -118,9 +126,7 @@ private:
         }
         EXPECT_EQ(GetProgress().GetCrystals(), mCrystals) << "Level " << level + 1;
         if ((level + 1) % 10 == 0) {
-            const struct mallinfo2 heap = mallinfo2();
-            RecordProperty("heap_kb_after_level_" + std::to_string(level + 1),
-                           static_cast<int>((heap.uordblks + heap.hblkhd) / 1024));
+            RecordProperty("resident_kb_after_level_" + std::to_string(level + 1), ResidentKilobytes());
         }
         return result.stars;
     }
