@@ -37,6 +37,7 @@ public:
     template <class... Values>
     LFResultEnum Put(const Values&... values) {
         static_assert((std::is_trivially_copyable_v<Values> && ...));
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer is recorded as its own bytes.
         return ResultOf(((Write(&values, sizeof(Values)) == sizeof(Values)) && ...));
     }
 
@@ -44,6 +45,7 @@ public:
     template <class... Values>
     LFResultEnum Take(Values&... values) {
         static_assert((std::is_trivially_copyable_v<Values> && ...));
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         return ResultOf(((Read(&values, sizeof(Values)) == sizeof(Values)) && ...));
     }
 

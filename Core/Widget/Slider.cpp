@@ -5,7 +5,7 @@ namespace {
 
 LFResultEnum InvokeIfSet(const Slider::ValueDelegate& delegate, Slider& slider, float value) {
     // A copy, as the call may delete the slider.
-    const Slider::ValueDelegate held = delegate;
+    const Slider::ValueDelegate held = delegate; // NOLINT(performance-unnecessary-copy-initialization)
     return held ? held->Invoke(slider, value) : LFResultEnum::Ok;
 }
 

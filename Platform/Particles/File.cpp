@@ -49,12 +49,13 @@ bool File::FindNext(FindData& found) const {
 
 std::optional<Emitter> File::LoadEmitter(std::string_view name) const {
     const std::vector<FileContents::Entry>& entries = mContents.folders[mCurrentFolder].entries;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->effect && entry->name == name) {
-            return Emitter(entry->effect, mSeeds);
-        }
+    const auto found = std::find_if(entries.rbegin(), entries.rend(), [name](const FileContents::Entry& entry) {
+        return entry.effect && entry.name == name;
+    });
+    if (found == entries.rend()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return Emitter(found->effect, mSeeds);
 }
 
 } // namespace platform::particles

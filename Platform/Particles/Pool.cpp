@@ -84,6 +84,7 @@ Look LookAt(const Kind& kind, float progress) {
 std::uint32_t PackProduct(const Color& color, const Color& tint) {
     std::array<std::int32_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and unlike lround this is vectorised.
         bytes[i] = static_cast<std::int32_t>(color[i] * tint[i] * 255.0f + 0.5f);
     }
     return static_cast<std::uint32_t>(bytes[3] << 24 | bytes[0] << 16 | bytes[1] << 8 | bytes[2]);

@@ -8,6 +8,7 @@ namespace platform::win32 {
 
 std::vector<std::u16string> CommandLineToArgv(int argc, const char* const* argv) {
     std::vector<std::u16string> arguments;
+    arguments.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) {
         arguments.push_back(MultiByteToWideChar(CodePage::Utf8, argv[i]));
     }
