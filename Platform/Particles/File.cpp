@@ -2,6 +2,8 @@
 
 #include "Platform/Particles/FileParser.h"
 
+#include <algorithm>
+
 namespace platform::particles {
 
 std::optional<File> File::OpenInMemory(std::string name, std::string_view text, std::string& error) {
