@@ -8,6 +8,8 @@
 #include "Core/File/UserDataFileContainer.h"
 #include "Core/File/XmlFile.h"
 
+#include <utility>
+
 namespace file {
 namespace {
 
@@ -35,6 +37,15 @@ std::u16string FreePathForDamagedStore() {
 std::optional<std::string> ReadStore() {
     const auto stream = UserDataFileContainer::Instance().OpenFile(kFileName);
     return stream ? base::ReadAll(*stream) : std::nullopt;
+}
+
+/// The parser lets some text pass outside the root, but would refuse it in the form in which it is written back.
+void DropStrayText(tinyxml2::XMLDocument& document) {
+    for (tinyxml2::XMLNode* next = document.FirstChild(); next != nullptr;) {
+        if (tinyxml2::XMLNode* node = std::exchange(next, next->NextSibling()); node->ToText() != nullptr) {
+            document.DeleteChild(node);
+        }
+    }
 }
 
 LFResultEnum WriteFile(std::u16string_view path, std::string_view bytes) {
@@ -82,6 +93,7 @@ void Profiles::ReadStoredFile() {
     }
     base::MemoryStream stream(*bytes);
     if (Succeeded(ReadXml(stream, StorePath(), *mDocument))) {
+        DropStrayText(*mDocument);
         mRoot = mDocument->FirstChildElement(kRootTag);
     }
     if (mRoot == nullptr) {
