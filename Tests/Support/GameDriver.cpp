@@ -49,6 +49,19 @@ void ContentView::Edit(const fs::path& name, std::string_view from, std::string_
     Replace(name, text.replace(text.find(from), from.size(), to));
 }
 
+void ContentView::ShrinkPictures() const {
+    constexpr std::uintmax_t kLargeBytes = 50'000;
+    constexpr int kSide = 256;
+    const TempFolder scratch;
+    Picture(kSide, kSide).SavePng(scratch.Path() / "small.png");
+    const std::vector<fs::path> files(fs::recursive_directory_iterator(Path()), {});
+    for (const fs::path& file : files) {
+        if (file.extension() == ".png" && fs::file_size(file) > kLargeBytes) {
+            Replace(file, scratch.Read("small.png"));
+        }
+    }
+}
+
 GameDriver::GameDriver(DriverOptions options) : ApplicationDriver(WithDataPath(std::move(options), Path())) {}
 
 void GameDriver::SetLevels(const std::vector<std::string>& rows) const {

@@ -28,6 +28,9 @@ public:
     void Remove(const std::filesystem::path& name) const;
     /// Replaces the first `from` in a text file, which must be there.
     void Edit(const std::filesystem::path& name, std::string_view from, std::string_view to) const;
+    /// Makes every large picture a small opaque one, for tests that open screens by the hundred and would spend their
+    /// time decoding. Layers keep their sizes, which come from the layouts.
+    void ShrinkPictures() const;
 };
 
 class GameDriver : private ContentView, public ApplicationDriver {
