@@ -12,7 +12,7 @@ struct Cell {
     friend constexpr Cell operator+(Cell a, Cell b) { return {a.column + b.column, a.row + b.row}; }
     friend constexpr Cell operator-(Cell a, Cell b) { return {a.column - b.column, a.row - b.row}; }
     friend constexpr Cell operator*(Cell a, int factor) { return {a.column * factor, a.row * factor}; }
-    friend constexpr auto operator<=>(Cell, Cell) = default;
+    friend constexpr auto operator<=>(Cell, Cell) = default; // NOLINT(modernize-use-nullptr): misread by clang-tidy 14.
 };
 
 /// None is the colour of a bonus chip, and in a level's table a colour that is drawn when the level starts.

@@ -37,7 +37,7 @@ struct Event {
     int channel;
     int key;
 
-    auto operator<=>(const Event&) const = default;
+    auto operator<=>(const Event&) const = default; // NOLINT(modernize-use-nullptr): misread by clang-tidy 14.
 };
 
 std::vector<Event> EventsOf(const Score& score) {
