@@ -6,7 +6,7 @@
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Platform/Win32/Random.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
@@ -54,6 +54,8 @@ void RunSession(unsigned seed, long frames, test::Monkey::Tally& total) {
         game.ClickLayer(u"main_menu", u"buttons/exit/in");
         game.WaitFor<CommonDialog>();
         ASSERT_TRUE(ReturnToMainMenu(game));
+        // A switch of the screen mode alone may fail, while the device is lost.
+        EXPECT_THAT(game.GetLog(), testing::Not(testing::ContainsRegex("Cannot [^s]|Cannot s[^w]|cannot")));
     }
     total.frames += tally.frames;
     total.moves += tally.moves;
