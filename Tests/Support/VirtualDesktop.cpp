@@ -1,7 +1,5 @@
 #include "Tests/Support/VirtualDesktop.h"
 
-#include "Platform/Win32/SdlDesktop.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -84,7 +82,7 @@ std::unique_ptr<NativeWindow> VirtualDesktop::OpenWindow(const NativeWindowParam
         // An off-screen surface keeps the pixels it was made with, so it is made for the largest window to come.
         const Size monitor = mMonitors.front().area.size;
         const Size largest{std::max(monitor.width, kWidestWindow), monitor.height};
-        surface = SdlDesktop().OpenWindow({params.caption, WindowStyle::Captioned, {{}, largest}});
+        surface = mSurfaces.OpenWindow({params.caption, WindowStyle::Captioned, {{}, largest}});
         if (!surface) {
             return nullptr;
         }

@@ -4,7 +4,7 @@
 // user whose actions become messages. The real queue lies above it, so moves merge and quick presses on one spot are
 // double clicks.
 
-#include "Platform/Win32/Desktop.h"
+#include "Platform/Win32/SdlDesktop.h"
 
 #include <optional>
 #include <string>
@@ -79,6 +79,7 @@ private:
     void PostMouse(platform::win32::MessageId id, int wheelDelta = 0);
 
     Surface mSurface;
+    platform::win32::SdlDesktop mSurfaces; ///< Must outlive the windows that it opens.
     std::vector<platform::win32::Monitor> mMonitors;
     std::optional<WindowState> mWindow;
     std::vector<platform::win32::Message> mPosted;

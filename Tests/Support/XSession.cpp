@@ -61,6 +61,7 @@ std::unique_ptr<ChildProcess> XSession::Launch(const std::vector<std::string>& c
                         {"XDG_CACHE_HOME", std::nullopt},
                         {"WAYLAND_DISPLAY", std::nullopt},
                         {"XMODIFIERS", std::nullopt},
+                        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
                         {"LC_ALL", "C.UTF-8"},
                         {"SDL_VIDEODRIVER", std::nullopt},
                         {"SDL_AUDIODRIVER", "dummy"}});
