@@ -10,7 +10,8 @@
 namespace widget {
 
 /// Gets the updates, notices, keys and captured mouse events of a widget. A handler may add, remove and delete any
-/// widget or frame, its own included. The first failure stops the notices under way and is returned to their sender.
+/// widget or frame, its own included, except that PreDraw and PostDraw must spare their own and its ancestors.
+/// The first failure stops the notices under way and is returned to their sender.
 class WidgetListener : public layer::LayerAccess, public base::Watchable {
 public:
     virtual ~WidgetListener() = default;
