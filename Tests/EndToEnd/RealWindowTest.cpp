@@ -159,16 +159,5 @@ TEST_F(BareDisplayTest, ThePointerFollowsThePictureInAWindowThatWasGivenAnotherS
     EXPECT_TRUE(Says({"leave 1229,300"}));
 }
 
-TEST(NoDisplayTest, TheProgramSaysSoAndExitsWithOne) {
-    const TempFolder home;
-    ChildProcess game({SAMPLE_GAME_PATH}, {{"DISPLAY", std::nullopt},
-                                           {"WAYLAND_DISPLAY", "none"},
-                                           {"SDL_VIDEODRIVER", std::nullopt},
-                                           {"XDG_RUNTIME_DIR", home.Path()},
-                                           {"XDG_DATA_HOME", home.Path()}});
-    EXPECT_EQ(game.Wait(), 1);
-    EXPECT_THAT(game.GetErrors(), HasSubstr("Cannot find a display"));
-}
-
 } // namespace
 } // namespace test

@@ -62,9 +62,7 @@ void ContentView::ShrinkPictures() const {
     }
 }
 
-GameDriver::GameDriver(DriverOptions options) : ApplicationDriver(WithDataPath(std::move(options), Path())) {}
-
-void GameDriver::SetLevels(const std::vector<std::string>& rows) const {
+void ContentView::SetLevels(const std::vector<std::string>& rows) const {
     // Of two sheets with one name the first counts.
     std::string sheet = "<Data><DataSheet id='levels'>";
     for (const std::string& row : rows) {
@@ -72,6 +70,8 @@ void GameDriver::SetLevels(const std::vector<std::string>& rows) const {
     }
     Edit(kLevelsFile, "<Data>", sheet + "</DataSheet>");
 }
+
+GameDriver::GameDriver(DriverOptions options) : ApplicationDriver(WithDataPath(std::move(options), Path())) {}
 
 void GameDriver::SetPlayer(int crystals, const std::vector<int>& stars, const std::string& moreElements) const {
     std::string elements = moreElements;

@@ -31,6 +31,8 @@ public:
     /// Makes every large picture a small opaque one, for tests that open screens by the hundred and would spend their
     /// time decoding. Layers keep their sizes, which come from the layouts.
     void ShrinkPictures() const;
+    /// Makes these rows, each given as the attributes of its element, the level table's only levels.
+    void SetLevels(const std::vector<std::string>& rows) const;
 };
 
 class GameDriver : private ContentView, public ApplicationDriver {
@@ -41,8 +43,7 @@ public:
     ~GameDriver() { ShutDown(); }
 
     const ContentView& GetContent() const { return *this; }
-    /// Makes these rows, each given as the attributes of its element, the level table's only levels.
-    void SetLevels(const std::vector<std::string>& rows) const;
+    using ContentView::SetLevels;
     /// Stores one player, "Anna", who has seen every tutorial.
     void SetPlayer(int crystals = 0, const std::vector<int>& stars = {}, const std::string& moreElements = {}) const;
 

@@ -14,14 +14,6 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr std::uint32_t kDifferenceColor = 0xFFFF00FF;
 
-int Distance(std::uint32_t a, std::uint32_t b) {
-    int distance = 0;
-    for (const int shift : {0, 8, 16, 24}) {
-        distance = std::max(distance, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-    }
-    return distance;
-}
-
 std::string FailurePrefix() {
     const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = test != nullptr ? test->name() : "picture";
@@ -41,6 +33,17 @@ Picture Picture::Noise(int width, int height, std::uint32_t seed) {
         pixel = static_cast<std::uint32_t>(random()) | kOpaque;
     }
     return picture;
+}
+
+Picture Picture::LoadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        return {0, 0};
+    }
+    image.format = PNG_FORMAT_BGRA;
+    Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0 ? picture : Picture(0, 0);
 }
 
 Picture Picture::Crop(int x, int y, int cropWidth, int cropHeight) const {
@@ -80,6 +83,15 @@ Picture ReadWindowPixels() {
         }
     }
     return picture;
+}
+
+int Distance(std::uint32_t a, std::uint32_t b) {
+    int distance = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        distance =
+            std::max(distance, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    }
+    return distance;
 }
 
 testing::AssertionResult LooksLike(const Picture& actual, const Picture& expected, int tolerance) {

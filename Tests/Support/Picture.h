@@ -14,6 +14,8 @@ struct Picture {
 
     /// Opaque, with no two neighbours alike and no symmetry, so that any shift, blur or flip shows.
     static Picture Noise(int width, int height, std::uint32_t seed = 1);
+    /// Empty when the file cannot be read.
+    static Picture LoadPng(const std::string& path);
 
     std::uint32_t& At(int x, int y) { return pixels.at(static_cast<std::size_t>(y) * width + x); }
     std::uint32_t At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
@@ -30,6 +32,9 @@ struct Picture {
 
 /// What the OpenGL device last presented in its off-screen window, opaque.
 Picture ReadWindowPixels();
+
+/// The largest difference in any one channel.
+int Distance(std::uint32_t a, std::uint32_t b);
 
 /// Whether no channel of any pixel differs by more than `tolerance`. A failure leaves the actual and the expected
 /// picture and their difference as PNG files in the temporary folder, and names them.

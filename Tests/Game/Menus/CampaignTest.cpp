@@ -93,4 +93,11 @@ std::string CampaignTest::Text(std::string_view id) {
     return base::WideToString(text);
 }
 
+DialogEffectsTest::DialogEffectsTest() {
+    if (!GetParam()) {
+        GetContent().Edit("data/game.xml", "<Dialogs>", "<Dialogs/><Unused>");
+        GetContent().Edit("data/game.xml", "</Dialogs>", "</Unused>");
+    }
+}
+
 } // namespace test

@@ -61,4 +61,13 @@ private:
     static void ForEachShown(const layer::Layer& layer, const std::function<void(const layer::Layer&)>& visit);
 };
 
+/// Runs each test with the dialogs' effects (true) and without.
+class DialogEffectsTest : public CampaignTest, public testing::WithParamInterface<bool> {
+public:
+    static std::string Name(const testing::TestParamInfo<bool>& info) { return info.param ? "With" : "Without"; }
+
+protected:
+    DialogEffectsTest();
+};
+
 } // namespace test

@@ -1,3 +1,4 @@
+#include "Game/Menus/Tutorial/TutorialDialog.h"
 #include "Tests/Game/Menus/CampaignTest.h"
 
 #include <regex>
@@ -60,6 +61,35 @@ TEST_F(MissingLayers, AreNamedByTheSummaryWhichGivesTheMenuBack) {
     ExpectEveryLayerMissed("start_end", "start/(?!title_txt|quests)", [&result](DialogNavigator& navigator) {
         return navigator.OpenLevelSummary(0, result, nullptr);
     });
+}
+
+TEST_F(MissingLayers, AreNamedByThePlayersDialogWhichGivesTheMenuBack) {
+    ExpectEveryLayerMissed("profile", "$", [](DialogNavigator& navigator) { return navigator.OpenProfiles(); });
+}
+
+TEST_F(MissingLayers, AreNamedByTheOptionsWhichGiveTheMenuBack) {
+    ExpectEveryLayerMissed("options", "$", [](DialogNavigator& navigator) { return navigator.OpenOptions(); });
+}
+
+TEST_F(MissingLayers, AreNamedByATutorialWhichIsLeftOut) {
+    GetProgress().Reset();
+    ExpectEveryLayerMissed("tutorial", "tutor/tutor_pics/pic[1-9]\"", [this](DialogNavigator& /*navigator*/) {
+        ShowBonusTutorial();
+        Step();
+        return FindFrame<TutorialDialog>() != nullptr ? LFResultEnum::Ok : LFResultEnum::Failure;
+    });
+}
+
+TEST_F(MissingLayers, OnATutorialsSecondPageDoNotTrapThePlayer) {
+    GetProgress().Reset();
+    GetContent().Edit("data/gui/tutorial/layers.xml", "pic2\"", "gone\"");
+    ShowLevelTutorial(0);
+    for (int page = 0; page < 2; ++page) {
+        WaitFor<TutorialDialog>();
+        ClickLayer(u"tutorial", u"buttons/next/in");
+    }
+    WaitFor<MainMenu>();
+    EXPECT_THAT(GetLog(), HasSubstr("tutor/tutor_pics/pic2"));
 }
 
 } // namespace

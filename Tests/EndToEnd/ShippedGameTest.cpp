@@ -1,0 +1,194 @@
+// The game's own executable, played from outside by someone who has only the screen, the mouse and the keyboard.
+
+#include "Tests/EndToEnd/BakedLayer.h"
+#include "Tests/Support/GameDriver.h"
+#include "Tests/Support/XSession.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using platform::win32::Point;
+using platform::win32::Size;
+using testing::AllOf;
+using testing::HasSubstr;
+
+constexpr Size kScreen{1440, 900};
+constexpr Size kWindowClient{1366, 768};
+/// Of the window, left of the game's x = 0.
+constexpr int kMarginPixels = 171;
+constexpr const char* kLogFile = "Vantoru/Tessarine/log.html";
+
+/// What it waits for in vain throws, which fails the test and leaves a picture of the screen.
+class ShippedGameTest : public testing::Test {
+protected:
+    ShippedGameTest() {
+        std::filesystem::copy_file(GAME_PATH, mExecutable);
+        // With one colour any three cells in a row are a path, and it wins the level.
+        mInstallation.SetLevels({"num='1' moves='5' time='0' chips='1' AA='3'"});
+    }
+
+    void Pack() {
+        Launch({mExecutable, "--pack", "data"});
+        Await("the pack", [&] { return std::filesystem::exists(mInstallation.Path() / "data.dat"); });
+        PressKeys("alt+F4");
+        EXPECT_EQ(mGame->Wait(), 0) << mGame->GetErrors();
+    }
+
+    void PlayAFirstSession() {
+        Launch({mExecutable});
+        // Only in a window are the pictures unscaled, and so recognised.
+        SwitchScreenMode(kWindowClient);
+        AwaitMainMenu();
+
+        Click("main_menu", "buttons/play/");
+        EnterName("Zoe 7");
+        Click("start_end", "start/done/");
+        Click("tutorial", "buttons/next/");
+        Hover("tutorial", "buttons/back/");
+        Click("tutorial", "buttons/next/");
+
+        SwitchScreenMode(kScreen);
+        SwitchScreenMode(kWindowClient);
+        ExpectASecondStartToGiveWay();
+        WinWithOnePath();
+
+        Click("start_end", "end/menu/menu_");
+        Click("level_select", "menu/");
+        Click("main_menu", "buttons/exit/");
+        Click("dialog", "buttons/next/");
+        EXPECT_EQ(mGame->Wait(), 0) << mGame->GetErrors();
+        EXPECT_THAT(ReadLog(), AllOf(testing::EndsWith("</body></html>"), Not(HasSubstr("Cannot"))));
+        EXPECT_THAT(ReadProfiles(), AllOf(HasSubstr(R"(currentProfile="Zoe 7")"), HasSubstr(R"(is_windowed="1")"),
+                                          HasSubstr(R"(<Level num="0" stars="3"/>)"),
+                                          HasSubstr(R"(<Tutorial level="1" complete="1"/>)")));
+    }
+
+    ContentView mInstallation;
+    const std::string mExecutable = mInstallation.Path() / "tessarine";
+    XSession mSession{kScreen};
+
+private:
+    std::string ReadLog() const { return mSession.GetHome().Read(kLogFile); }
+    std::string ReadProfiles() const { return mSession.GetHome().Read(GameDriver::kProfilesFile); }
+
+    void Await(const std::string& what, const std::function<bool()>& condition) {
+        if (!Eventually([&] { return !mGame->IsRunning() || condition(); }) || !mGame->IsRunning()) {
+            const std::string picture = testing::TempDir() + "shipped-game-" + std::to_string(mGame->GetId()) + ".png";
+            mSession.Screenshot().SavePng(picture);
+            throw std::runtime_error("Waited in vain for " + what + "; see " + picture + "\n" + mGame->GetErrors());
+        }
+    }
+
+    void Launch(const std::vector<std::string>& command) {
+        mGame = mSession.Launch(command);
+        mWindow = mSession.FindWindow(*mGame);
+        Await("the full screen", [&] { return mSession.GetClientSize(mWindow) == kScreen; });
+    }
+
+    bool IsShown(const BakedLayer& layer) const { return layer.IsShownOn(mSession.Screenshot(), mOrigin); }
+
+    /// The window may have its size before it has its place.
+    void AwaitMainMenu() {
+        const BakedLayer play("main_menu", "buttons/play/in");
+        Await("the main menu", [&] {
+            mOrigin = mSession.Locate(mWindow, {kMarginPixels, 0});
+            return IsShown(play);
+        });
+    }
+
+    void PointAt(Point point) const { mSession.MoveMouse(mWindow, {kMarginPixels + point.x, point.y}); }
+
+    /// Waits for the button to light up, which it does when its dialog takes input.
+    void Hover(const std::string& layout, const std::string& button, int shiftDown = 0) {
+        constexpr int kBeyondDoubleClickPixels = 10;
+        // The button last clicked may still be lit in the same place.
+        const BakedLayer lit(layout, button + "ac", shiftDown);
+        PointAt({});
+        Await("an unlit " + button, [&] { return !IsShown(lit); });
+
+        mAimOffset = kBeyondDoubleClickPixels - mAimOffset;
+        const Point center = BakedLayer(layout, button + "in", shiftDown).GetCenter();
+        int tremor = 0; // A tutorial notices only a pointer that moves.
+        Await(layout + ": " + button, [&] {
+            tremor = 1 - tremor;
+            PointAt({center.x + mAimOffset, center.y + kBeyondDoubleClickPixels + tremor});
+            return IsShown(lit);
+        });
+    }
+
+    void Click(const std::string& layout, const std::string& button, int shiftDown = 0) {
+        Hover(layout, button, shiftDown);
+        mSession.Do({"click", "1"});
+    }
+
+    void PressKeys(const std::string& keys) {
+        Await("the focus", [&] { return mSession.IsActive(mWindow); });
+        mSession.Do({"key", keys});
+    }
+
+    void SwitchScreenMode(Size expectedClient) {
+        PressKeys("alt+Return");
+        Await("the other screen mode", [&] { return mSession.GetClientSize(mWindow) == expectedClient; });
+    }
+
+    void EnterName(const std::string& name) {
+        constexpr int kRowOffset = 215;
+        Hover("profile", "profiles/done/", kRowOffset);
+        mSession.Do({"key", "--repeat", "10", "BackSpace"});
+        mSession.Do({"type", name});
+        Click("profile", "profiles/done/", kRowOffset);
+        Click("profile", "buttons/next/");
+    }
+
+    void ExpectASecondStartToGiveWay() {
+        const auto second = mSession.Launch({mExecutable});
+        EXPECT_EQ(second->Wait(), 0);
+        EXPECT_THAT(second->GetErrors(), HasSubstr("already running"));
+        EXPECT_THAT(ReadLog(), AllOf(HasSubstr("SwitchScreenMode"), Not(HasSubstr("</html>"))));
+    }
+
+    /// Nothing shows when the tutorial has let go of the mouse, so the path is drawn until it counts.
+    void WinWithOnePath() {
+        const Point first = BakedLayer("interface", "field/chips/l_t").GetCenter();
+        const Point last = BakedLayer("interface", "field/chips/r_b").GetCenter();
+        Await("a won level", [&] {
+            PointAt(first);
+            mSession.Do({"mousedown", "1"});
+            PointAt({(first.x + last.x) / 2, first.y});
+            mSession.Do({"sleep", "0.3", "mouseup", "1", "sleep", "0.7"});
+            return ReadProfiles().find("<Level ") != std::string::npos;
+        });
+    }
+
+    std::unique_ptr<ChildProcess> mGame;
+    std::string mWindow;
+    Point mOrigin; ///< Of the game's coordinates on the screen, while it is in a window.
+    int mAimOffset = 0;
+};
+
+TEST_F(ShippedGameTest, ANewPlayerWinsALevelAndLeavesWithTheContentInItsFolder) {
+    PlayAFirstSession();
+}
+
+TEST_F(ShippedGameTest, ANewPlayerWinsALevelAndLeavesWithThePackAlone) {
+    Pack();
+    mInstallation.Remove("data");
+    mInstallation.Remove("logo");
+    PlayAFirstSession();
+}
+
+TEST(NoDisplayTest, TheGameSaysSoAndExitsWithOne) {
+    const TempFolder home;
+    ChildProcess game({GAME_PATH}, {{"DISPLAY", std::nullopt},
+                                    {"WAYLAND_DISPLAY", "none"},
+                                    {"SDL_VIDEODRIVER", std::nullopt},
+                                    {"XDG_RUNTIME_DIR", home.Path()},
+                                    {"XDG_DATA_HOME", home.Path()}});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.GetErrors(), HasSubstr("Cannot find a display"));
+}
+
+} // namespace
+} // namespace test

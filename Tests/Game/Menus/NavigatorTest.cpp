@@ -1,0 +1,78 @@
+#include "Game/Menus/OptionsDialog.h"
+#include "Game/Menus/Profiles/ProfilesDialog.h"
+#include "Game/Shell/Dialogs/FadeFrame.h"
+#include "Tests/Game/Menus/CampaignTest.h"
+
+namespace {
+
+class Navigator : public test::DialogEffectsTest {
+protected:
+    void SetUp() override {
+        SetPlayer(0, Won(1));
+        StartInMenu();
+    }
+
+    static DialogNavigator& Get() { return *Services().navigator; }
+
+    /// The menu is alone on the screen, and its buttons work.
+    void ExpectTheMenuBack() {
+        WaitFor<MainMenu>();
+        EXPECT_EQ(Get().GetOpenCount(), 0);
+        EXPECT_EQ(Services().frames->GetFrames().size(), 1u);
+        ClickLayer(u"main_menu", u"buttons/options/in");
+        WaitFor<OptionsDialog>();
+        EXPECT_EQ(Get().GetOpenCount(), 1);
+    }
+};
+
+TEST_P(Navigator, AReplacementWaitsForTheOldDialogToCloseAndKeepsTheCountAndTheBackdrop) {
+    ASSERT_EQ(Get().OpenOptions(), LFResultEnum::Ok);
+    ASSERT_EQ(Get().OpenProfiles(&WaitFor<OptionsDialog>()), LFResultEnum::Ok);
+    int frames = 0;
+    for (; FindFrame<ProfilesDialog>() == nullptr; ++frames, Step()) {
+        ASSERT_EQ(Get().GetOpenCount(), 1);
+        ASSERT_LT(frames, 120);
+    }
+    EXPECT_EQ(frames > 1, GetParam());
+    EXPECT_EQ(FindFrame<OptionsDialog>(), nullptr);
+    RunFor(2.0f);
+    EXPECT_NE(FindFrame<FadeFrame>(), nullptr);
+
+    ProfilesDialog& profiles = WaitFor<ProfilesDialog>();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(profiles.Hide(widget::Disposal::Delete), LFResultEnum::Ok);
+        EXPECT_EQ(Get().GetOpenCount(), 0);
+    }
+    ExpectTheMenuBack();
+}
+
+TEST_P(Navigator, ADialogThatCannotBeBuiltGivesTheMenuBackAlsoAsAReplacement) {
+    GetContent().Remove("data/gui/profile");
+    GetContent().Remove("data/gui/upgrade");
+    ClickLayer(u"main_menu", u"buttons/profile/in");
+    EXPECT_THAT(GetLog(), testing::HasSubstr("'ProfilesDialog' cannot be shown"));
+    ExpectTheMenuBack();
+
+    StartInLevelSelect();
+    ClickLayer(u"level_select", u"upgrades/in");
+    ExpectTheMenuBack();
+    EXPECT_THAT(GetLog(), testing::HasSubstr("'UpgradeDialog' cannot be shown"));
+}
+
+TEST_P(Navigator, ADialogOverAnotherLeavesTheBackdropToTheOneBeneath) {
+    ASSERT_EQ(Get().OpenOptions(), LFResultEnum::Ok);
+    WaitFor<OptionsDialog>();
+    ASSERT_EQ(Get().OpenProfiles(), LFResultEnum::Ok);
+    WaitFor<ProfilesDialog>();
+    EXPECT_EQ(Get().GetOpenCount(), 2);
+    ClickLayer(u"profile", u"buttons/menu/in");
+    RunFor(2.0f);
+    EXPECT_EQ(Get().GetOpenCount(), 1);
+    EXPECT_NE(FindFrame<FadeFrame>(), nullptr);
+    ClickLayer(u"options", u"buttons/menu/in");
+    ExpectTheMenuBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, Navigator, testing::Bool(), Navigator::Name);
+
+} // namespace
