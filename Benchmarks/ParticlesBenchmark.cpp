@@ -2,11 +2,11 @@
 
 #include "Core/Render/Particles/ParticleVertices.h"
 #include "Platform/Particles/File.h"
+#include "Tests/Allocation/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -26,8 +26,6 @@ constexpr std::string_view kEffects = R"(<effects>
     <kind base="any" rate="1000" sway="10 10"/>
   </emitter>
 </effects>)";
-
-std::size_t gAllocations = 0;
 
 std::size_t RunFrame(Emitter& emitter, std::vector<render::SVertex2D>& vertices) {
     emitter.Update(kFrameMilliseconds);
@@ -53,11 +51,11 @@ void ParticleFrame(benchmark::State& state) {
     std::chrono::duration<double> simulating{};
     std::chrono::duration<double> copying{};
     for ([[maybe_unused]] auto iteration : state) {
-        gAllocations = 0;
+        const std::size_t allocationsBefore = test::AllocationCount();
         const Clock::time_point start = Clock::now();
         count = RunFrame(emitter, vertices);
         const Clock::time_point simulated = Clock::now();
-        allocations += gAllocations;
+        allocations += test::AllocationCount() - allocationsBefore;
         std::memcpy(copy.data(), vertices.data(), count * sizeof(render::SVertex2D));
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
@@ -73,19 +71,5 @@ void ParticleFrame(benchmark::State& state) {
 BENCHMARK(ParticleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// Not inlined, or the compiler takes the pair for a mismatch of new and free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++gAllocations;
-    return std::malloc(size);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Loads a screen-sized document of 100 run-length layers. The yardstick is one memcpy of the decoded pixels into fresh
 // memory; the aims are a ratio of 4 or less, and a peak of memory under 1.5 times those pixels plus the file.
 
+#include "Benchmarks/Measuring.h"
 #include "PsdReader/PsdReader.h"
 #include "Tests/Support/PsdBuilder.h"
 #include "Tests/Support/TempFolder.h"
@@ -59,17 +60,6 @@ struct Workload {
     std::size_t pixelBytes = sizeof(psd::Argb) * kWidth * kHeight;
 };
 
-/// A figure of /proc/self/status.
-double ProcessBytes(std::string_view name) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(name)) {
-            return 1024 * std::stod(line.substr(name.size()));
-        }
-    }
-    return 0;
-}
-
 /// Hands freed memory back, so that the next allocation is fresh, and starts the record of the peak anew.
 void ResetMemory() {
     malloc_trim(0);
@@ -97,11 +87,11 @@ void LoadLayeredDocument(benchmark::State& state) {
     double peakBytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
         ResetMemory();
-        const double bytesBefore = ProcessBytes("VmRSS:");
+        const double bytesBefore = bench::ProcessBytes("VmRSS:");
         PsdReader_Context* document = nullptr;
         PsdReader_Status status{};
         const double seconds = Seconds([&] { status = PsdReader_Load(&document, workload.path.c_str()); });
-        peakBytes = std::max(peakBytes, ProcessBytes("VmHWM:") - bytesBefore);
+        peakBytes = std::max(peakBytes, bench::ProcessBytes("VmHWM:") - bytesBefore);
         if (status != PsdReader_Status::Ok || PsdReader_Free(document) != PsdReader_Status::Ok) {
             state.SkipWithError("The document does not load");
             return;

@@ -1,13 +1,9 @@
 #include "Benchmarks/SdlYardstick.h"
 
-#include <epoxy/gl.h>
+#include "Benchmarks/Measuring.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace bench {
 namespace {
@@ -20,28 +16,6 @@ void Require(bool succeeded) {
         std::fprintf(stderr, "SDL cannot draw the yardstick: %s\n", SDL_GetError());
         std::abort();
     }
-}
-
-/// Milliseconds, frame by frame.
-struct Timings {
-    std::vector<double> elapsed;
-    /// Of all threads, the driver's among them; other programs disturb it far less.
-    std::vector<double> processor;
-
-    void Measure(const std::function<void()>& drawFrame) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::clock_t startTicks = std::clock();
-        drawFrame();
-        glFinish();
-        processor.push_back(1000.0 * static_cast<double>(std::clock() - startTicks) / CLOCKS_PER_SEC);
-        elapsed.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-};
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 } // namespace
@@ -80,22 +54,26 @@ void SdlYardstick::DrawFrame() const {
     SDL_RenderClear(mRenderer);
     for (const SpriteScene::Sprite& sprite : mScene.sprites) {
         const test::Picture& picture = mScene.pictures[sprite.picture];
-        const SDL_FRect place{sprite.x, sprite.y, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+        const SDL_FRect place{sprite.x, sprite.y, static_cast<float>(picture.width),
+                              static_cast<float>(picture.height)};
         SDL_RenderCopyF(mRenderer, mTextures[sprite.picture], nullptr, &place);
     }
     SDL_RenderPresent(mRenderer);
 }
 
-void SdlYardstick::Compare(benchmark::State& state, const std::function<void()>& drawOurFrame) const {
+void SdlYardstick::Compare(benchmark::State& state, const std::function<void()>& drawOurFrame,
+                           const std::function<void()>& prepare) const {
     const std::function<void()> drawSdlFrame = [this] { DrawFrame(); };
     Timings warmUp;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        prepare();
         warmUp.Measure(drawOurFrame);
         warmUp.Measure(drawSdlFrame);
     }
     Timings ours;
     Timings sdl;
     for ([[maybe_unused]] auto iteration : state) {
+        prepare();
         ours.Measure(drawOurFrame);
         sdl.Measure(drawSdlFrame);
         state.SetIterationTime(ours.elapsed.back() / 1000.0);

@@ -30,8 +30,10 @@ public:
 
     /// Runs the benchmark's loop with one of our frames and one of SDL's in turn, so that both meet the same load, and
     /// waits for the pixels of each. Reports the medians as `ours_ms` and `sdl_ms`, their `ratio_to_sdl`, and the same
-    /// ratio for processor time.
-    void Compare(benchmark::State& state, const std::function<void()>& drawOurFrame) const;
+    /// ratio for processor time. `prepare` runs before each of our frames and is not timed.
+    void Compare(
+        benchmark::State& state, const std::function<void()>& drawOurFrame,
+        const std::function<void()>& prepare = [] {}) const;
 
 private:
     SpriteScene mScene;
