@@ -1,5 +1,5 @@
 // Opening each screen and dialog, up to the pixels of its first frame, against a level frame during a chain of bonuses.
-// Then the most memory that all this has held, above that of the bare window.
+// Before that, the most memory that one game holds while it opens them all, above that of the bare window.
 
 #include "Benchmarks/Measuring.h"
 #include "Game/Menus/MainMenu.h"
@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
+constexpr float kLongFrameSeconds = 0.1f;
 constexpr double kBytesPerMegabyte = 1e6;
 
 struct Screen {
@@ -59,7 +60,6 @@ constexpr Screen kScreens[] = {
 /// Skips through what is not measured in long frames.
 template <typename Waiting>
 void Hurry(test::GameDriver& game, Waiting wait) {
-    constexpr float kLongFrameSeconds = 0.1f;
     game.SetFrameSeconds(kLongFrameSeconds);
     wait();
     game.SetFrameSeconds(test::DriverOptions().frameSeconds);
@@ -103,6 +103,22 @@ void Open(benchmark::State& state, const Screen& screen) {
 
 void PeakMemory(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
+        test::GameDriver game({.device = test::DeviceKind::OpenGL, .frameSeconds = kLongFrameSeconds});
+        test::InstallFullLevel(game);
+        game.LaunchLevel(test::kFullLevelIndex);
+        // Off screen nothing but measuring waits for a frame, and waiting frames would hold on to their textures.
+        const auto runASecond = [&game] {
+            for (bench::Timings frames; static_cast<float>(frames.elapsed.size()) * kLongFrameSeconds < 1.0f;) {
+                frames.Measure([&game] { game.Step(); });
+            }
+        };
+        for (const Screen& screen : kScreens) {
+            IgnoreResult(Services().frames->RemoveAllFrames(widget::Disposal::Delete));
+            IgnoreResult(screen.opensFromLevel ? OpenLevel() : OpenMainMenu());
+            runASecond();
+            IgnoreResult(screen.open());
+            runASecond();
+        }
         const test::ChildProcess bare({BARE_WINDOW_PATH}, {{"SDL_VIDEODRIVER", "offscreen"}});
         if (!test::Eventually([&] { return !bare.GetOutput().empty(); })) {
             state.SkipWithError(bare.GetErrors().c_str());
@@ -110,20 +126,21 @@ void PeakMemory(benchmark::State& state) {
         }
         const double bareBytes = bench::ProcessBytes("VmRSS:", std::to_string(bare.GetId()));
         state.counters["bare_mb"] = bareBytes / kBytesPerMegabyte;
-        state.counters["above_bare_mb"] = (bench::ProcessBytes("VmHWM:") - bareBytes) / kBytesPerMegabyte;
+        state.counters["last_above_bare_mb"] = (bench::ProcessBytes("VmRSS:") - bareBytes) / kBytesPerMegabyte;
+        state.counters["peak_above_bare_mb"] = (bench::ProcessBytes("VmHWM:") - bareBytes) / kBytesPerMegabyte;
     }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("PeakMemory", PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
     for (const Screen& screen : kScreens) {
         benchmark::RegisterBenchmark((std::string("Open/") + screen.name).c_str(), Open, screen)
             ->Iterations(kRounds)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("PeakMemory", PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         mGame = Launch();
         mWindow = mSession.FindWindow(*mGame);
-        ASSERT_TRUE(Shows({271 + 20, 200 + 20}, SampleScreen::kMarkerColor));
+        ASSERT_TRUE(Shows({271 + 20, 200 + 20}, SampleScreen::kMarkerColor))
+            << mGame->GetOutput() << mGame->GetErrors() << mSession.Do({"getwindowgeometry", mWindow});
     }
 
     std::unique_ptr<ChildProcess> Launch(Environment environment = {{"SAMPLE_WINDOWED", "1"}}) const {
@@ -51,9 +52,11 @@ protected:
 
     /// Waits for a pixel of the client area to take a colour.
     bool Shows(Point point, std::uint32_t color) const {
+        // The server draws the pointer into the screen, so it must stand elsewhere.
+        constexpr Point kAside{8, 8};
         return Eventually([&] {
-            const Point pixel = mSession.Locate(mWindow, point);
-            return mSession.Screenshot().At(pixel.x, pixel.y) == color;
+            const Point origin = mSession.Locate(mWindow, kAside) - kAside;
+            return mSession.Screenshot().At(origin.x + point.x, origin.y + point.y) == color;
         });
     }
 
