@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::win32 {
 namespace {
@@ -67,7 +68,10 @@ public:
         mAskedSize = client.size;
         if (style == WindowStyle::Captioned) {
             SDL_SetWindowFullscreen(mWindow.get(), 0);
-            SetClientRect(client);
+            // Placing it while its frame is still on the way back would leave it off by that frame.
+            if (std::exchange(mPlaceKeptByManager, std::nullopt) != std::pair(client.origin, client.size)) {
+                SetClientRect(client);
+            }
         } else if (!Has(SDL_WINDOW_FULLSCREEN)) {
             CoverPrimaryDisplay();
         }
@@ -107,12 +111,18 @@ private:
         if ((SDL_GetWindowDisplayIndex(mWindow.get()) != kPrimaryDisplay || !HasTitleBar()) &&
             SDL_GetDisplayBounds(kPrimaryDisplay, &display) == 0) {
             SetClientRect(ToRect(display));
+        } else {
+            Size size;
+            SDL_GetWindowSize(mWindow.get(), &size.width, &size.height);
+            mPlaceKeptByManager = {GetOrigin(), size};
         }
         SDL_SetWindowFullscreen(mWindow.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> mWindow;
     Size& mAskedSize;
+    /// Where the window manager puts the client area by itself when full screen ends.
+    std::optional<std::pair<Point, Size>> mPlaceKeptByManager;
 };
 
 } // namespace

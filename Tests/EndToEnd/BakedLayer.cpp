@@ -41,8 +41,6 @@ bool BakedLayer::IsShownOn(const Picture& screen, Point origin) const {
             alike += Distance(mPicture.pixels[i], shown.pixels[i]) <= kTolerance ? 1 : 0;
         }
     }
-    if (getenv("DBG"))
-        printf("%d,%d %d/%d\n", mCorner.x, mCorner.y, alike, opaque); // DBG
     return alike > opaque / 2;
 }
 

@@ -40,7 +40,6 @@ protected:
         Launch({mExecutable});
         // Only in a window are the pictures unscaled, and so recognised.
         SwitchScreenMode(kWindowClient);
-        AwaitMainMenu();
 
         Click("main_menu", "buttons/play/");
         EnterName("Zoe 7");
@@ -87,15 +86,10 @@ private:
         Await("the full screen", [&] { return mSession.GetClientSize(mWindow) == kScreen; });
     }
 
-    bool IsShown(const BakedLayer& layer) const { return layer.IsShownOn(mSession.Screenshot(), mOrigin); }
-
-    /// The window may have its size before it has its place.
-    void AwaitMainMenu() {
-        const BakedLayer play("main_menu", "buttons/play/in");
-        Await("the main menu", [&] {
-            mOrigin = mSession.Locate(mWindow, {kMarginPixels, 0});
-            return IsShown(play);
-        });
+    /// Moves the pointer to a point of the game, which also tells where the window is just now, and looks.
+    bool IsShownWithPointerAt(const BakedLayer& layer, Point point) const {
+        const Point pixel = mSession.Locate(mWindow, {kMarginPixels + point.x, point.y});
+        return layer.IsShownOn(mSession.Screenshot(), {pixel.x - point.x, pixel.y - point.y});
     }
 
     void PointAt(Point point) const { mSession.MoveMouse(mWindow, {kMarginPixels + point.x, point.y}); }
@@ -105,16 +99,14 @@ private:
         constexpr int kBeyondDoubleClickPixels = 10;
         // The button last clicked may still be lit in the same place.
         const BakedLayer lit(layout, button + "ac", shiftDown);
-        PointAt({});
-        Await("an unlit " + button, [&] { return !IsShown(lit); });
+        Await("an unlit " + button, [&] { return !IsShownWithPointerAt(lit, {}); });
 
         mAimOffset = kBeyondDoubleClickPixels - mAimOffset;
         const Point center = BakedLayer(layout, button + "in", shiftDown).GetCenter();
         int tremor = 0; // A tutorial notices only a pointer that moves.
         Await(layout + ": " + button, [&] {
             tremor = 1 - tremor;
-            PointAt({center.x + mAimOffset, center.y + kBeyondDoubleClickPixels + tremor});
-            return IsShown(lit);
+            return IsShownWithPointerAt(lit, {center.x + mAimOffset, center.y + kBeyondDoubleClickPixels + tremor});
         });
     }
 
@@ -164,7 +156,6 @@ private:
 
     std::unique_ptr<ChildProcess> mGame;
     std::string mWindow;
-    Point mOrigin; ///< Of the game's coordinates on the screen, while it is in a window.
     int mAimOffset = 0;
 };
 
