@@ -53,10 +53,8 @@ SpriteScene::SpriteScene() {
         return static_cast<float>(random() % (length - kSparkPixels)) + static_cast<float>(random() % 4) / 4 + 0.125f;
     };
     for (int spark = 0; spark < kSparkCount; ++spark) {
-        sprites.push_back({.picture = pictures.size() - 1,
-                           .x = anywhere(kWidth),
-                           .y = anywhere(kHeight),
-                           .additive = true});
+        sprites.push_back(
+            {.picture = pictures.size() - 1, .x = anywhere(kWidth), .y = anywhere(kHeight), .additive = true});
     }
 }
 

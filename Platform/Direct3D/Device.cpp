@@ -100,7 +100,7 @@ Status Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t minVertex, uint
                  .indexed = true,
                  .minVertex = minVertex,
                  .vertexRange = vertexRange,
-.hints = hints});
+                 .hints = hints});
 }
 
 Size Device::GetRenderTargetSize() const {

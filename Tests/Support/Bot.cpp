@@ -142,11 +142,13 @@ PlayRecord Bot::PlayLevel(Drawing drawing) {
     const auto playFrame = [&] {
         record.seconds += kFrameSeconds;
         if (record.limitToSpare < 0.0f && field.GetQuestPanel().AreAllDone()) {
-            record.limitToSpare = field.GetTimeLine().GetTimeLeft() + static_cast<float>(field.GetTimeLine().GetMovesLeft());
+            record.limitToSpare =
+                field.GetTimeLine().GetTimeLeft() + static_cast<float>(field.GetTimeLine().GetMovesLeft());
         }
         if (field.GetState() != GameFieldState::Playing) {
             nextMoveSeconds = record.seconds + kSecondsPerMove;
-        } else if (record.seconds >= nextMoveSeconds && !field.GetBoard().IsExecuting() && !field.GetBoard().IsInputBlocked()) {
+        } else if (record.seconds >= nextMoveSeconds && !field.GetBoard().IsExecuting() &&
+                   !field.GetBoard().IsInputBlocked()) {
             // The pointer's whole way takes no time of its own: that is counted in the pause between the moves.
             mGame.SetFrameSeconds(0.0f);
             screen.SetVisible(true);
@@ -176,12 +178,13 @@ std::vector<Cell> Bot::ChoosePath() {
     const bool aimless = mSkill == Skill::Aimless || (mSkill == Skill::Lazy && CountStars() > 0);
     std::vector<Cell> best;
     float bestWorth = -1.0f;
-    PathWalker walker(field.GetBoard(), aimless ? kMinPathLength : kLongestPath, mRandom, [&](const std::vector<Cell>& path) {
-        if (const float worth = aimless ? static_cast<float>(mRandom()) : judge.Rate(path); worth > bestWorth) {
-            bestWorth = worth;
-            best = path;
-        }
-    });
+    PathWalker walker(
+        field.GetBoard(), aimless ? kMinPathLength : kLongestPath, mRandom, [&](const std::vector<Cell>& path) {
+            if (const float worth = aimless ? static_cast<float>(mRandom()) : judge.Rate(path); worth > bestWorth) {
+                bestWorth = worth;
+                best = path;
+            }
+        });
     for (const Cell cell : kBoardSize) {
         walker.WalkFrom(cell);
     }

@@ -111,8 +111,9 @@ void WritePlays(std::span<const Play> plays, std::ostream& csv) {
 }
 
 void WriteChapters(std::span<const Play> plays, std::ostream& markdown) {
-    markdown << "| chapter | won | three stars | stars of 60 | seconds a level | aimless: won | aimless: three stars |\n"
-                "|---|---|---|---|---|---|---|\n";
+    markdown
+        << "| chapter | won | three stars | stars of 60 | seconds a level | aimless: won | aimless: three stars |\n"
+           "|---|---|---|---|---|---|---|\n";
     for (int chapter = 0; chapter < kChapterCount; ++chapter) {
         const Tally attentive = Tally::OfChapter(plays, Skill::Attentive, chapter);
         const Tally aimless = Tally::OfChapter(plays, Skill::Aimless, chapter);

@@ -177,7 +177,8 @@ LFResultEnum RenderDX9::DrawIndexedPrimitive(PrimitiveType type, std::uint32_t /
                                              std::uint32_t count, std::uint32_t minVertex, std::uint32_t vertexRange) {
     const bool drawsPictures = mShadesPictures && type == PrimitiveType::TriangleList;
     const d3d::DrawHints hints = drawsPictures ? FindDrawHints(*mDevice, startIndex, count) : d3d::DrawHints();
-    return ToResult(mDevice->DrawIndexedPrimitive(ToDeviceType(type), minVertex, vertexRange, startIndex, count, hints));
+    return ToResult(
+        mDevice->DrawIndexedPrimitive(ToDeviceType(type), minVertex, vertexRange, startIndex, count, hints));
 }
 
 } // namespace render

@@ -25,7 +25,8 @@ LFResultEnum ReadSource(const std::u16string& path, std::string& text) {
 
 Shader::Shader() = default;
 
-Shader::Shader(Render& render, std::unique_ptr<ShaderImpl> impl) : Resource(AlreadyLoaded()), mRender(&render), mImpl(std::move(impl)) {}
+Shader::Shader(Render& render, std::unique_ptr<ShaderImpl> impl)
+    : Resource(AlreadyLoaded()), mRender(&render), mImpl(std::move(impl)) {}
 
 Shader::~Shader() = default;
 

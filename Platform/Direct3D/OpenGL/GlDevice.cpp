@@ -41,7 +41,8 @@ void ApplyBlending(const RenderStates& states, const DrawHints& hints) {
     const auto factor = [&states](RenderStateType type) { return kBlendFactors[states.Get<size_t>(type)]; };
     const bool separate = states.Get(Type::SeparateAlphaBlendEnable);
     SetEnabled(GL_BLEND, states.Get(Type::AlphaBlendEnable) && !hints.covers);
-    glBlendFuncSeparate(factor(Type::SrcBlend), factor(Type::DestBlend), factor(separate ? Type::SrcBlendAlpha : Type::SrcBlend),
+    glBlendFuncSeparate(factor(Type::SrcBlend), factor(Type::DestBlend),
+                        factor(separate ? Type::SrcBlendAlpha : Type::SrcBlend),
                         factor(separate ? Type::DestBlendAlpha : Type::DestBlend));
 }
 

@@ -91,7 +91,8 @@ TEST_F(DesignRules, EveryUpgradeStepIsAnImprovement) {
     const UpgradeTable& upgrades = Services().config->GetUpgrades();
     const auto strength = [&upgrades](UpgradeKind kind, int level) {
         const std::vector<int>& blasts = upgrades.GetList(kind, level);
-        const auto value = static_cast<float>(std::accumulate(blasts.begin(), blasts.end(), upgrades.GetValue(kind, level)));
+        const auto value =
+            static_cast<float>(std::accumulate(blasts.begin(), blasts.end(), upgrades.GetValue(kind, level)));
         return (kind == UpgradeKind::SlotMachine ? -value : value) + upgrades.GetFloatValue(kind, level);
     };
     for (int number = 0; number < kUpgradeKindCount; ++number) {

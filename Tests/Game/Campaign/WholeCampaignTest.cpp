@@ -80,7 +80,8 @@ protected:
         ReadTutorial();
         WaitFor<UpgradeDialog>();
         int shown = 0;
-        for (auto offer = test::FindNextUpgrade(); offer && offer->price <= mCrystals; offer = test::FindNextUpgrade()) {
+        for (auto offer = test::FindNextUpgrade(); offer && offer->price <= mCrystals;
+             offer = test::FindNextUpgrade()) {
             const int kind = static_cast<int>(offer->kind);
             for (; shown != kind; shown += shown < kind ? 1 : -1) {
                 TurnCarousel(shown < kind ? kIconDistance : -kIconDistance);

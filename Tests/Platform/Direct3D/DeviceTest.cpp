@@ -10,9 +10,8 @@ constexpr uint32_t kStride = 12;
 
 class DeviceTest : public testing::Test {
 protected:
-    test::RecordingDevice mDevice{{.backBufferSize = {64, 64}},
-                                  test::RecordingDevice::kDefaultCaps,
-                                  std::make_shared<test::RecordingDevice*>()};
+    test::RecordingDevice mDevice{
+        {.backBufferSize = {64, 64}}, test::RecordingDevice::kDefaultCaps, std::make_shared<test::RecordingDevice*>()};
 };
 
 TEST_F(DeviceTest, ADrawMayReadOnlyWhatWasWrittenToABufferThatStillLives) {
