@@ -2,6 +2,8 @@
 
 #include "Platform/Win32/CodePage.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 
 namespace platform::win32 {
@@ -19,6 +21,12 @@ std::optional<std::u16string> GetModuleFileName() {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::nullopt : std::optional(MultiByteToWideChar(CodePage::Utf8, path.native()));
+}
+
+void EnableLowFragmentationHeap() {
+    // Fixing the threshold turns off its growth after each large free.
+    constexpr int kLargeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 } // namespace platform::win32

@@ -19,7 +19,7 @@ BakedLayer::BakedLayer(const std::string& layout, const std::string& name, int s
     }
     mCorner = {layer->IntAttribute("x"), layer->IntAttribute("y") + shiftDown};
     const char* atlasName = layer->Attribute("atlas");
-    const Picture atlas = atlasName != nullptr ? Picture::LoadPng(folder + atlasName) : Picture(0, 0);
+    const Picture atlas = atlasName != nullptr ? Picture::Load(folder + atlasName) : Picture(0, 0);
     // Texture coordinates count from the bottom.
     mPicture = atlas.Crop(static_cast<int>(std::lround(layer->DoubleAttribute("tu1") * atlas.width)),
                           static_cast<int>(std::lround((1.0 - layer->DoubleAttribute("tv2")) * atlas.height)),

@@ -6,6 +6,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <random>
 
 namespace test {
@@ -19,6 +21,24 @@ std::string FailurePrefix() {
     std::string name = test != nullptr ? test->name() : "picture";
     std::replace(name.begin(), name.end(), '/', '-');
     return testing::TempDir() + name;
+}
+
+Picture LoadDds(const std::string& path) {
+    constexpr std::streamoff kHeightOffset = 12;
+    constexpr std::streamoff kPixelsOffset = 128;
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 4> signature{};
+    std::array<std::uint32_t, 2> size{};
+    file.read(signature.data(), signature.size());
+    file.seekg(kHeightOffset).read(reinterpret_cast<char*>(size.data()), sizeof(size));
+    if (!file || std::string_view(signature.data(), signature.size()) != "DDS ") {
+        return {0, 0};
+    }
+    Picture picture(static_cast<int>(size[1]), static_cast<int>(size[0]));
+    file.seekg(kPixelsOffset)
+        .read(reinterpret_cast<char*>(picture.pixels.data()),
+              static_cast<std::streamsize>(picture.pixels.size() * sizeof(std::uint32_t)));
+    return file ? picture : Picture(0, 0);
 }
 
 } // namespace
@@ -35,7 +55,10 @@ Picture Picture::Noise(int width, int height, std::uint32_t seed) {
     return picture;
 }
 
-Picture Picture::LoadPng(const std::string& path) {
+Picture Picture::Load(const std::string& path) {
+    if (path.ends_with(".dds")) {
+        return LoadDds(path);
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {

@@ -14,8 +14,8 @@ struct Picture {
 
     /// Opaque, with no two neighbours alike and no symmetry, so that any shift, blur or flip shows.
     static Picture Noise(int width, int height, std::uint32_t seed = 1);
-    /// Empty when the file cannot be read.
-    static Picture LoadPng(const std::string& path);
+    /// A PNG, or a DDS of uncompressed 32-bit pixels. Empty when the file cannot be read.
+    static Picture Load(const std::string& path);
 
     std::uint32_t& At(int x, int y) { return pixels.at(static_cast<std::size_t>(y) * width + x); }
     std::uint32_t At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }

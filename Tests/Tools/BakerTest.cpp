@@ -114,11 +114,36 @@ TEST_F(BakerTest, PicturesBeyondOneAtlasGoToASecondWhichGoesWhenTheyDo) {
     const std::string first = "<rect data-layer='a' width='1100' height='1100' fill='red'/>";
     const auto layout = BakeLayout(first + "<rect data-layer='b' width='1100' height='1100' fill='blue'/>");
     ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->GetImage(1).atlasPath, u"out/atlas1.png");
-    EXPECT_TRUE(fs::exists("out/atlas1.png"));
+    // Pages this large are stored uncompressed.
+    EXPECT_EQ(layout->GetImage(1).atlasPath, u"out/atlas1.dds");
+    EXPECT_TRUE(fs::exists("out/atlas1.dds"));
 
     BakeLayout(first);
-    EXPECT_FALSE(fs::exists("out/atlas1.png"));
+    EXPECT_TRUE(fs::exists("out/atlas0.dds"));
+    EXPECT_FALSE(fs::exists("out/atlas1.dds"));
+
+    // A small page is a PNG, and takes the place of the large one.
+    ASSERT_EQ(BakeLayout("<rect data-layer='a' width='10' height='10' fill='red'/>")->GetImage(0).atlasPath,
+              u"out/atlas0.png");
+    EXPECT_FALSE(fs::exists("out/atlas0.dds"));
+}
+
+TEST_F(BakerTest, AnUncompressedPageDrawsAndHitTestsLikeItsPicture) {
+    // A page of a million pixels is stored as DDS. A faint strip lies above the opaque square.
+    const auto layout = BakeLayout("<g data-layer='big'>"
+                                   "<rect x='10' y='10' width='1080' height='1080' fill='red'/>"
+                                   "<rect width='1100' height='10' fill='blue' opacity='.1'/></g>");
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->GetImage(0).atlasPath, u"out/atlas0.dds");
+    const test::TestRenderer renderer(test::TestRenderer::Backend::OpenGL, {40, 40});
+    std::unique_ptr<render::Image> image;
+    ASSERT_EQ(renderer.GetRender().LoadImage(u"big", layout.get(), image), LFResultEnum::Ok);
+    const test::Picture shot = renderer.Shoot(
+        [&](render::Graphics& graphics) { graphics.DrawImage(*image).Transform2D().Translate(-500, -500); });
+    EXPECT_TRUE(test::LooksLike(shot, test::Picture(40, 40, kRed), 1));
+    EXPECT_TRUE(image->TestPixel(500, 500));
+    // An alpha of 25 is solid in a DDS, which holds alpha above 10.
+    EXPECT_TRUE(image->TestPixel(500, 5));
 }
 
 TEST_F(BakerTest, EveryCutCoversItsShapeAndOnlyItsShape) {

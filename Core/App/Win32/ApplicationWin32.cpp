@@ -24,6 +24,7 @@ LFResultEnum GetModuleDirectory(std::u16string& folder) {
 ApplicationWin32::ApplicationWin32(bool autoFinish) : Thread({.autoFinish = autoFinish, .withLock = true}) {}
 
 LFResultEnum ApplicationWin32::Init() {
+    win32::EnableLowFragmentationHeap();
     base::MainLog::Instance().AddTextOutput(std::make_unique<base::LogDebugOutput>());
     const LFResultEnum result = FindFolders();
     if (Failed(result)) {

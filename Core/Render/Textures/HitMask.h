@@ -20,6 +20,9 @@ public:
         mBits[bit / 8] |= 1u << (bit % 8);
     }
 
+    /// Row by row from the top left: bit `y * width + x` is pixel (x, y). The bit must lie inside.
+    void Mark(std::size_t bit, bool solid) { mBits[bit / 8] |= static_cast<std::uint8_t>(solid) << (bit % 8); }
+
     /// False outside.
     bool IsSolid(int x, int y) const {
         if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {

@@ -16,6 +16,10 @@ LFResultEnum ImageData::SetSize(std::int64_t width, std::int64_t height) {
 LFResultEnum ImageData::ReadRows(base::Stream& stream, int rows, int rowBytes, std::size_t pitch,
                                  std::byte* destination) {
     base::BinaryReader reader(stream);
+    if (pitch == static_cast<std::size_t>(rowBytes)) {
+        reader.ReadInto(std::span(destination, pitch * rows));
+        return reader.Result();
+    }
     for (int row = 0; row < rows; ++row) {
         reader.ReadInto(std::span(destination + row * pitch, rowBytes));
     }
@@ -25,12 +29,11 @@ LFResultEnum ImageData::ReadRows(base::Stream& stream, int rows, int rowBytes, s
 void ImageData::MarkSolidPixels(std::size_t pitch, const std::byte* pixels, std::uint8_t minAlpha,
                                 HitMask& mask) const {
     constexpr int kAlphaByte = 3;
+    std::size_t bit = 0;
     for (int y = 0; y < mHeight; ++y) {
         const std::byte* alpha = pixels + y * pitch + kAlphaByte;
-        for (int x = 0; x < mWidth; ++x) {
-            if (alpha[x * kBytesPerPixel] >= std::byte{minAlpha}) {
-                mask.SetSolid(x, y);
-            }
+        for (int x = 0; x < mWidth; ++x, ++bit) {
+            mask.Mark(bit, alpha[x * kBytesPerPixel] >= std::byte{minAlpha});
         }
     }
 }

@@ -26,7 +26,7 @@ std::vector<std::string> FilesToDamage() {
                 "data/fx/fx2.ptc",
                 "data/fx/fx2_0.png",
                 "data/gui/main_menu/layers.xml",
-                "data/gui/interface/atlas0.png",
+                "data/gui/interface/atlas0.dds",
                 "data/gui/ingame_menu/layers.xml",
                 "data/gui/level_select/pictures/chapter_2.png",
                 "data/music/menu.ogg",

@@ -23,6 +23,8 @@ public:
         mBytes += text;
     }
 
+    void Bytes(std::string_view bytes) { mBytes += bytes; }
+
     const std::string& Bytes() const { return mBytes; }
 
 private:

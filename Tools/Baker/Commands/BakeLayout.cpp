@@ -6,13 +6,13 @@
 namespace baker {
 namespace {
 
-std::string AtlasName(size_t page) {
-    return "atlas" + std::to_string(page) + ".png";
+std::string AtlasName(const Atlas& atlas, size_t page) {
+    return "atlas" + std::to_string(page) + atlas.PageExtension(page);
 }
 
 void PrintAtlasPlace(tinyxml2::XMLPrinter& xml, const Atlas& atlas, const Atlas::Place& place) {
     const TextureRect texture = atlas.TextureRectOf(place);
-    xml.PushAttribute("atlas", AtlasName(place.page).c_str());
+    xml.PushAttribute("atlas", AtlasName(atlas, place.page).c_str());
     xml.PushAttribute("tu1", texture.left);
     xml.PushAttribute("tv1", texture.bottom);
     xml.PushAttribute("tu2", texture.right);
@@ -48,7 +48,7 @@ void BakeLayout(const Job& job) {
     SvgDocument document(job.source);
     const std::vector<Layer> layers = RenderLayers(document);
     const Atlas atlas(PicturesOf(layers));
-    atlas.SavePages([&job](size_t page) { return job.output.parent_path() / AtlasName(page); });
+    atlas.SavePages([&](size_t page) { return job.output.parent_path() / AtlasName(atlas, page); });
     WriteFile(job.output, ListLayers(layers, atlas));
 }
 

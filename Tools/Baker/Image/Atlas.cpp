@@ -117,11 +117,31 @@ TextureRect Atlas::TextureRectOf(const Place& place) const {
     return {area.x / width, 1 - area.Bottom() / height, area.Right() / width, 1 - area.y / height};
 }
 
+std::string Atlas::PageExtension(size_t page) const {
+    const bool large = page < mPages.size() &&
+                       static_cast<size_t>(mPages[page].Width()) * mPages[page].Height() >= kUncompressedFromPixels;
+    return large ? ".dds" : ".png";
+}
+
 void Atlas::SavePages(const std::function<std::filesystem::path(size_t page)>& pathOf) const {
-    ParallelFor(mPages.size(), [&](size_t page) { mPages[page].SavePng(pathOf(page)); });
+    constexpr const char* kKinds[] = {".png", ".dds"};
+    ParallelFor(mPages.size(), [&](size_t page) { mPages[page].Save(pathOf(page)); });
     std::error_code error;
-    for (size_t stale = mPages.size(); std::filesystem::remove(pathOf(stale), error);) {
-        ++stale;
+    for (size_t page = 0; page < mPages.size(); ++page) {
+        for (const char* kind : kKinds) {
+            if (pathOf(page).extension() != kind) {
+                std::filesystem::remove(std::filesystem::path(pathOf(page)).replace_extension(kind), error);
+            }
+        }
+    }
+    for (size_t stale = mPages.size();; ++stale) {
+        bool removed = false;
+        for (const char* kind : kKinds) {
+            removed |= std::filesystem::remove(std::filesystem::path(pathOf(stale)).replace_extension(kind), error);
+        }
+        if (!removed) {
+            return;
+        }
     }
 }
 

@@ -21,6 +21,9 @@ public:
     static constexpr int kPageSidePixels = 2048;
     static constexpr int kFramePixels = 2;
     static constexpr int kLargestPicturePixels = kPageSidePixels - 2 * kFramePixels;
+    /// From this size on a page is stored as uncompressed DDS: decoding a PNG of a million pixels takes the game
+    /// longer than ten frames, copying the pixels a fraction of one.
+    static constexpr size_t kUncompressedFromPixels = 1'000'000;
 
     struct Place {
         size_t page = 0;
@@ -34,7 +37,10 @@ public:
     TextureRect TextureRectOf(const Place& place) const;
     const std::vector<Bitmap>& Pages() const { return mPages; }
 
-    /// Writes the pages as PNG files, and removes any further ones that an earlier bake left.
+    /// ".dds" for a large page, else ".png".
+    std::string PageExtension(size_t page) const;
+    /// Writes the pages as DDS or PNG files, by the extension that `pathOf` gives, and removes any other files of
+    /// those names and any further pages that an earlier bake left.
     void SavePages(const std::function<std::filesystem::path(size_t page)>& pathOf) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "Tools/Baker/Image/Bitmap.h"
 
+#include "Tools/Baker/Base/ByteWriter.h"
 #include "Tools/Baker/Base/Fail.h"
 #include "Tools/Baker/Base/Files.h"
 
@@ -80,6 +81,50 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
     }
     bytes.resize(size);
     WriteFile(path, bytes);
+}
+
+void Bitmap::SaveDds(const std::filesystem::path& path) const {
+    // The header's flags: caps, height, width, pitch and pixel format are given; the pixels are RGB with alpha.
+    constexpr uint32_t kHeaderBytes = 124;
+    constexpr uint32_t kHeaderFlags = 0x100F;
+    constexpr uint32_t kPixelFormatBytes = 32;
+    constexpr uint32_t kRgbWithAlpha = 0x41;
+    constexpr uint32_t kBitsPerPixel = 32;
+    constexpr uint32_t kIsTexture = 0x1000;
+    constexpr size_t kReservedWords = 11;
+    constexpr size_t kUnusedCapsWords = 4;
+    ByteWriter file;
+    file.Bytes("DDS ");
+    for (const size_t word : {size_t{kHeaderBytes}, size_t{kHeaderFlags}, static_cast<size_t>(mHeight),
+                              static_cast<size_t>(mWidth), static_cast<size_t>(mWidth) * 4, size_t{0}, size_t{0}}) {
+        file.U32(word);
+    }
+    for (size_t i = 0; i < kReservedWords; ++i) {
+        file.U32(0);
+    }
+    for (const uint32_t word : {kPixelFormatBytes, kRgbWithAlpha, uint32_t{0}, kBitsPerPixel, 0x00FF0000U, 0x0000FF00U,
+                                0x000000FFU, 0xFF000000U, kIsTexture}) {
+        file.U32(word);
+    }
+    for (size_t i = 0; i < kUnusedCapsWords; ++i) {
+        file.U32(0);
+    }
+    std::string bytes = file.Bytes();
+    bytes.reserve(bytes.size() + mPixels.size() * sizeof(Pixel));
+    for (const Pixel& pixel : mPixels) {
+        for (const uint8_t channel : {pixel.blue, pixel.green, pixel.red, pixel.alpha}) {
+            bytes += static_cast<char>(channel);
+        }
+    }
+    WriteFile(path, bytes);
+}
+
+void Bitmap::Save(const std::filesystem::path& path) const {
+    if (path.extension() == ".dds") {
+        SaveDds(path);
+    } else {
+        SavePng(path);
+    }
 }
 
 void PixelMean::Add(Pixel pixel) {

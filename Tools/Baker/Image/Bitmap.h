@@ -40,6 +40,10 @@ public:
     void BleedColour();
 
     void SavePng(const std::filesystem::path& path) const;
+    /// Uncompressed 32-bit pixels, which the game copies to the device without decoding.
+    void SaveDds(const std::filesystem::path& path) const;
+    /// As DDS or as PNG, by the extension of `path`.
+    void Save(const std::filesystem::path& path) const;
 
 private:
     Pixel ColourAround(int x, int y) const;

@@ -77,8 +77,8 @@ void MeshLibrary::AddQuad(size_t layer, const Rect& part, Point pivot) {
 }
 
 void MeshLibrary::Save(const std::filesystem::path& path) const {
-    const auto textureName = [&path](size_t page) {
-        return path.stem().string() + "_" + std::to_string(page) + ".png";
+    const auto textureName = [this, &path](size_t page) {
+        return path.stem().string() + "_" + std::to_string(page) + mAtlas.PageExtension(page);
     };
     mAtlas.SavePages([&](size_t page) { return path.parent_path() / "images" / textureName(page); });
 
