@@ -24,7 +24,7 @@ constexpr int kFullScreenLayers = 10;
 /// Like painted art: stretches of one value between stretches of detail.
 std::string PaintChannel(int width, int height, std::mt19937& random) {
     constexpr unsigned kLongestStretch = 200;
-    const auto size = static_cast<std::size_t>(width * height);
+    const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::string samples;
     while (samples.size() < size) {
         samples.append(random() % kLongestStretch, static_cast<char>(random()));
@@ -50,7 +50,8 @@ struct Workload {
             for (const int id : {-1, 0, 1, 2}) {
                 layer.channels.push_back({id, PaintChannel(layer.right, layer.bottom, random)});
             }
-            pixelBytes += sizeof(psd::Argb) * static_cast<std::size_t>(layer.right * layer.bottom);
+            pixelBytes +=
+                sizeof(psd::Argb) * static_cast<std::size_t>(layer.right) * static_cast<std::size_t>(layer.bottom);
         }
         path = folder.Write("layout.psd", document.Bytes());
     }
