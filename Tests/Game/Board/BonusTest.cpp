@@ -10,7 +10,6 @@ namespace {
 using test::BoardStage;
 using test::Cells;
 using test::Rows;
-using testing::ElementsAre;
 
 std::string Sorted(std::string letters) {
     std::ranges::sort(letters);
