@@ -64,6 +64,7 @@ void ChildProcess::Become(const std::vector<std::string>& command, const Environ
         }
     }
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command) {
         argv.push_back(const_cast<char*>(word.c_str()));
     }

@@ -19,6 +19,7 @@ Quests Make(const std::vector<QuestInfo>& list) {
 
 TEST(Quests, AnEventAdvancesItsOwnKindAndTheAnyKindOnly) {
     std::vector<QuestInfo> everyKind;
+    everyKind.reserve(kQuestKindCount);
     for (int kind = 0; kind < kQuestKindCount; ++kind) {
         everyKind.push_back({static_cast<QuestKind>(kind), 100});
     }
