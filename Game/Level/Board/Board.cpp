@@ -11,6 +11,7 @@ LFResultEnum Board::Init(BoardSize size, const math::Vector3& origin, const math
     mOrigin = origin;
     mCellSize = cellSize;
     mCells = Grid<BoardCell>(size);
+    mCodes = Grid<MatchCode>(size);
     mSelection.Init(size);
     LF_TRY(Fill());
     RebuildGroups();
@@ -39,11 +40,10 @@ math::Rect Board::CellRect(Cell cell) const {
 }
 
 void Board::RebuildGroups() {
-    Grid<MatchCode> codes(Cells());
     for (const Cell cell : Cells()) {
-        codes[cell] = At(cell).chip->GetCode();
+        mCodes[cell] = At(cell).chip->GetCode();
     }
-    mGroups.Rebuild(codes);
+    mGroups.Rebuild(mCodes);
 }
 
 } // namespace match3

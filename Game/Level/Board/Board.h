@@ -68,6 +68,7 @@ private:
     math::Vector3 mOrigin;
     math::Vector3 mCellSize;
     Grid<BoardCell> mCells;
+    Grid<MatchCode> mCodes; ///< What the groups were last built from.
     ColourGroups mGroups;
     ChipSelection mSelection{*this};
 };

@@ -2,6 +2,7 @@
 
 #include "Game/Level/Kinds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -36,6 +37,8 @@ struct BoardSize {
         return static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     }
 
+    friend constexpr bool operator==(BoardSize, BoardSize) = default;
+
     constexpr Iterator begin() const { return {0, rows}; }            // NOLINT(readability-identifier-naming)
     constexpr Iterator end() const { return {columns * rows, rows}; } // NOLINT(readability-identifier-naming)
 
@@ -51,6 +54,7 @@ public:
     explicit Grid(BoardSize size) : mSize(size), mValues(size.CellCount()) {}
 
     BoardSize Cells() const { return mSize; }
+    void Fill(const T& value) { std::ranges::fill(mValues, value); }
 
     T& operator[](Cell cell) { return mValues[Index(cell)]; }
     const T& operator[](Cell cell) const { return mValues[Index(cell)]; }

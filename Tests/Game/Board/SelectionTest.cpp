@@ -67,7 +67,9 @@ TEST(ColourGroups, ABonusChipJoinsEveryGroupThatReachesItWithoutMergingThem) {
     EXPECT_THAT(groups.GroupsAt({1, 1}), testing::ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(groups.GroupsAt({2, 1}), testing::ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(groups.GroupsAt({3, 1}), testing::ElementsAre(3));
-    EXPECT_THAT(groups.All()[5].border.at({4, 2}).Cells(), testing::ElementsAre(Cell{3, 2}));
+    const CellLinks* outside = FindLinks(groups.All()[5].border, {4, 2});
+    ASSERT_NE(outside, nullptr);
+    EXPECT_THAT(outside->links.Cells(), testing::ElementsAre(Cell{3, 2}));
 }
 
 TEST(ColourGroups, AMoveNeedsThreeConnectedChipsOfWhichOneIsPlain) {

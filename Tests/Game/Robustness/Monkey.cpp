@@ -155,10 +155,10 @@ void Monkey::PlanPath() {
             group = static_cast<std::size_t>(Below(chips)) < size ? &other : group;
         }
     }
-    std::vector<Cell> path = {Pick(group->members).first};
+    std::vector<Cell> path = {Pick(group->members).cell};
     std::vector<math::Vector2> points = {mGame.CenterOf(path.back())};
     for (int tries = 6 + Below(30); tries > 0 && group->members.size() > 1; --tries) {
-        const Cell next = Pick(group->members.at(path.back()).Cells());
+        const Cell next = Pick(FindLinks(group->members, path.back())->links.Cells());
         if (std::count(path.begin(), path.end(), next) == 0 || OneIn(40)) {
             path.push_back(next);
             points.push_back(mGame.CenterOf(next));
