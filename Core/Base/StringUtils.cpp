@@ -113,6 +113,15 @@ std::string FloatToString(float value) {
         std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, kDecimals).ptr};
 }
 
+void AppendDecimal(std::u16string& text, long long number) {
+    std::array<char, std::numeric_limits<long long>::digits10 + 2> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    // Appending the range at once would widen it through a temporary string.
+    for (const char* digit = digits.data(); digit != end; ++digit) {
+        text.push_back(static_cast<char16_t>(*digit));
+    }
+}
+
 StringTokenizer::StringTokenizer(std::string_view text, char delimiter, Empty empty)
     : mText(Trimmed(text)), mDelimiter(delimiter), mEmpty(empty) {}
 

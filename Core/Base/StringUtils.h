@@ -24,6 +24,9 @@ double StringToDouble(std::string_view text);
 float StringToFloat(std::string_view text);
 /// With six decimals, the same in every locale.
 std::string FloatToString(float value);
+/// Appends the decimal digits, after a minus sign for a negative number. It allocates only when the text outgrows its
+/// capacity, which suits a counter that changes from frame to frame.
+void AppendDecimal(std::u16string& text, long long number);
 
 /// Splits a text at a delimiter into trimmed tokens.
 class StringTokenizer {

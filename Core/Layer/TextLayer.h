@@ -23,6 +23,8 @@ public:
 
     const std::u16string& GetText() const { return mText; }
     void SetText(std::u16string_view text);
+    /// From then on a text of up to that length is set without allocating.
+    void ReserveText(std::size_t length) { mText.reserve(length); }
 
     /// `fitWidth` starts false here: with a wrap width, the text is that wide.
     const render::TextLayoutSettings& GetSettings() const { return mSettings; }

@@ -2,8 +2,8 @@
 
 #include "Game/Level/Layers/LayerFactory.h"
 
-/// In groups of three digits: "1 234 567".
-std::u16string FormatScore(int score);
+/// Writes the score over the text, in groups of three digits: "1 234 567".
+void FormatScore(int score, std::u16string& text);
 
 class ScorePanel final : public layer::Layer {
 public:
@@ -17,5 +17,6 @@ private:
 
     LayerFactory::CreatedImage mBackground;
     LayerFactory::CreatedText mText;
+    std::u16string mShown; ///< Kept, so that a new total is written into the same storage.
     int mTotal = 0;
 };

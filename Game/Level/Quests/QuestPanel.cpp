@@ -1,6 +1,7 @@
 #include "Game/Level/Quests/QuestPanel.h"
 
 #include "Core/Base/StringFormat.h"
+#include "Core/Base/StringUtils.h"
 #include "Game/Level/Quests/QuestIcons.h"
 #include "Game/Shell/SoundBank.h"
 
@@ -13,6 +14,14 @@ constexpr float kCrossFadePerSecond = 2.0f;
 
 void CenterOn(layer::ImageLayer& picture, math::Vector2 point) {
     picture.SetPosition({math::Ceil(point.x - picture.GetWidth() / 2), math::Ceil(point.y - picture.GetHeight() / 2)});
+}
+
+/// "12/40"
+void WriteCount(int progress, int target, std::u16string& text) {
+    text.clear();
+    base::AppendDecimal(text, progress);
+    text += u'/';
+    base::AppendDecimal(text, target);
 }
 
 } // namespace
@@ -39,6 +48,9 @@ LFResultEnum QuestPanel::AddRow(file::ImageContainer& layout, file::ImageContain
     CenterOn(*row.tick, {row.icon->GetX() + row.icon->GetWidth(), row.icon->GetY() + row.icon->GetHeight()});
     row.tick->SetVisible(false);
     row.tick->SetAlpha(0.0f);
+    // The progress never passes the target, so this is the longest count.
+    WriteCount(quest.target, quest.target, row.counterText);
+    row.counter->ReserveText(row.counterText.size());
     Refresh(row, quest);
     return LFResultEnum::Ok;
 }
@@ -55,7 +67,8 @@ void QuestPanel::Update(float seconds) {
 void QuestPanel::Refresh(Row& row, const Quest& quest) {
     row.shownProgress = quest.progress;
     row.pulseSeconds = kPulseSeconds;
-    row.counter->SetText(base::Format(u"%d/%d", quest.progress, quest.target));
+    WriteCount(quest.progress, quest.target, row.counterText);
+    row.counter->SetText(row.counterText);
     LayerFactory::CenterText(*row.counter, row.counter.info.rect);
     row.counter->SnapToPixels();
     if (quest.IsDone()) {

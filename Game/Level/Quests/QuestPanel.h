@@ -15,6 +15,7 @@ private:
         LayerFactory::CreatedImage icon;
         LayerFactory::CreatedImage tick;
         LayerFactory::CreatedText counter;
+        std::u16string counterText; ///< Kept, so that a new count is written into the same storage.
         int shownProgress = 0;
         float pulseSeconds = 0.0f;
     };

@@ -74,6 +74,15 @@ TEST(StringUtils, NumbersReadTheirLeadingDigitsAndStayInRange) {
     EXPECT_EQ(base::FloatToString(0.5f), "0.500000");
 }
 
+TEST(StringUtils, DecimalsAreAppendedWholeAtBothEndsOfTheRange) {
+    std::u16string text = u"x";
+    for (const long long number : {0LL, LLONG_MIN, LLONG_MAX}) {
+        base::AppendDecimal(text, number);
+        text += u' ';
+    }
+    EXPECT_EQ(text, u"x0 -9223372036854775808 9223372036854775807 ");
+}
+
 TEST(StringTokenizer, TrimsTokensAndSkipsEmptyOnesOnRequest) {
     using Empty = base::StringTokenizer::Empty;
     const auto split = [](const char* text, Empty empty) {

@@ -87,11 +87,13 @@ TEST(LevelResult, QuestsWeighAlikeAndOnlyAllOfThemGiveThreeStars) {
     }
 }
 
-TEST(ScorePanel, WritesGroupsOfThreeDigits) {
+TEST(ScorePanel, WritesGroupsOfThreeDigitsOverTheLastText) {
     const std::pair<int, std::u16string> cases[] = {
-        {0, u"0"}, {999, u"999"}, {1000, u"1 000"}, {20'034, u"20 034"}, {1'000'001, u"1 000 001"}};
+        {1'000'001, u"1 000 001"}, {0, u"0"}, {999, u"999"}, {1000, u"1 000"}, {20'034, u"20 034"}};
+    std::u16string written;
     for (const auto& [score, text] : cases) {
-        EXPECT_EQ(FormatScore(score), text);
+        FormatScore(score, written);
+        EXPECT_EQ(written, text);
     }
 }
 
