@@ -15,6 +15,9 @@ namespace {
 
 Render* gCurrent = nullptr;
 
+/// Some ten times what the busiest frame of a level records, so that the buffer does not grow in one.
+constexpr std::uint32_t kReservedCommandBytes = 64 * 1024;
+
 template <class ShaderType>
 LFResultEnum CreateBuiltIn(Render& render, LFResultEnum (Render::*factory)(std::unique_ptr<ShaderImpl>&),
                            std::unique_ptr<ShaderType>& shader) {
@@ -42,6 +45,7 @@ void Forget(Held*& pointer, const Object* object) {
 
 Render::Render() {
     gCurrent = this;
+    mCommands.Resize(kReservedCommandBytes, base::MemoryStream::Content::Discard);
 }
 
 Render::~Render() {
