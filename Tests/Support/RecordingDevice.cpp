@@ -68,6 +68,13 @@ RecordingDevice::RecordingDevice(const PresentParameters& parameters, const Caps
                                  std::shared_ptr<RecordingDevice*> owner)
     : Device(parameters), mCaps(caps), mOwner(std::move(owner)) {
     *mOwner = this;
+    // The game's busiest frames draw a few hundred times; the two frames swap at each Present.
+    constexpr size_t kReservedDraws = 1024;
+    constexpr size_t kReservedClears = 16;
+    for (RecordedFrame* frame : {&mFrame, &mLastFrame}) {
+        frame->draws.reserve(kReservedDraws);
+        frame->clears.reserve(kReservedClears);
+    }
 }
 
 RecordingDevice::~RecordingDevice() {

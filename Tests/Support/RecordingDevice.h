@@ -29,7 +29,7 @@ struct RecordedFrame {
 };
 
 /// A device that draws nothing and notes what it is asked. It refuses what the real one refuses, and allocates nothing
-/// in a steady frame.
+/// in a steady frame, nor in any frame of up to a thousand draws.
 class RecordingDevice final : public platform::d3d::Device {
 public:
     using Status = platform::d3d::Status;
