@@ -4,6 +4,15 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Open, and not for points.
+bool IsLucky(const Quests::Quest& quest) {
+    return !quest.IsDone() && quest.kind != QuestKind::Score;
+}
+
+} // namespace
+
 void Quests::SetQuests(std::span<const QuestInfo> quests) {
     mQuests.clear();
     for (const QuestInfo& quest : quests) {
@@ -28,9 +37,18 @@ void Quests::CountBonus(BonusKind kind) {
     Advance(QuestOf(kind), 1);
 }
 
+// A prize of the slot machine, paid in a frame that should not allocate: the quest is drawn without a list.
 void Quests::AddLuck(int amount) {
-    if (const std::vector<QuestKind> kinds = FindLuckyKinds(); !kinds.empty()) {
-        Advance(kinds[RandomIndex(kinds.size())], amount);
+    const auto luckyCount = static_cast<std::size_t>(std::ranges::count_if(mQuests, IsLucky));
+    if (luckyCount == 0) {
+        return;
+    }
+    std::size_t skipped = RandomIndex(luckyCount);
+    for (const Quest& quest : mQuests) {
+        if (IsLucky(quest) && skipped-- == 0) {
+            Advance(quest.kind, amount);
+            return;
+        }
     }
 }
 
@@ -39,7 +57,7 @@ bool Quests::AreAllDone() const {
 }
 
 bool Quests::OnlyScoreLeft() const {
-    return !AreAllDone() && FindLuckyKinds().empty();
+    return !AreAllDone() && std::ranges::none_of(mQuests, IsLucky);
 }
 
 void Quests::FillResult(LevelResult& result) const {
@@ -55,14 +73,4 @@ void Quests::Advance(QuestKind kind, int amount) {
             quest.progress += std::min(amount, quest.target - quest.progress);
         }
     }
-}
-
-std::vector<QuestKind> Quests::FindLuckyKinds() const {
-    std::vector<QuestKind> kinds;
-    for (const Quest& quest : mQuests) {
-        if (!quest.IsDone() && quest.kind != QuestKind::Score) {
-            kinds.push_back(quest.kind);
-        }
-    }
-    return kinds;
 }

@@ -33,7 +33,6 @@ public:
 
 private:
     void Advance(QuestKind kind, int amount);
-    std::vector<QuestKind> FindLuckyKinds() const;
 
     std::vector<Quest> mQuests;
 };
