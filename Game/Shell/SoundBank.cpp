@@ -5,6 +5,8 @@
 #include "Core/Sound/Sound.h"
 #include "Core/Sound/SoundSystem.h"
 
+#include <limits>
+
 SoundBank& SoundBank::Instance() {
     static SoundBank bank;
     return bank;
@@ -28,7 +30,9 @@ void SoundBank::LoadIni() {
         parts.Next(&name);
         parts.Next(&fileName);
         if (!line.empty() && !name.starts_with('#')) {
-            mFileNames[base::StringToWide(name)] = base::StringToWide(fileName);
+            std::u16string wideName = base::StringToWide(name);
+            mFileNames[wideName] = base::StringToWide(fileName);
+            mLastPlays.insert_or_assign(std::move(wideName), -std::numeric_limits<float>::infinity());
         }
     }
 }
@@ -58,13 +62,10 @@ void SoundBank::PlayKeepVolume(std::u16string_view name) {
 
 void SoundBank::PlayThrottled(std::u16string_view name, float intervalSeconds) {
     const auto lastPlay = mLastPlays.find(name);
-    if (lastPlay == mLastPlays.end()) {
-        mLastPlays.emplace(name, mClockSeconds);
-    } else if (intervalSeconds > mClockSeconds - lastPlay->second) {
+    if (lastPlay == mLastPlays.end() || intervalSeconds > mClockSeconds - lastPlay->second) {
         return;
-    } else {
-        lastPlay->second = mClockSeconds;
     }
+    lastPlay->second = mClockSeconds;
     Play(name);
 }
 

@@ -41,6 +41,7 @@ private:
 
     ByName<std::u16string> mFileNames;
     ByName<std::unique_ptr<Sound>> mLoaded;
+    /// Of every listed name from the start, so that a play adds no entry.
     ByName<float> mLastPlays;
     float mClockSeconds = 0.0f;
 };
