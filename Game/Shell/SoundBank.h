@@ -32,6 +32,9 @@ public:
     /// Advances the clock of PlayThrottled.
     void Update(float seconds);
 
+    /// The files loaded so far.
+    std::size_t GetLoadedCount() const { return mLoaded.size(); }
+
 private:
     template <typename Value>
     using ByName = std::map<std::u16string, Value, std::less<>>;

@@ -38,9 +38,13 @@ void ParticleSystem::ReleaseAtlases() {
     mAtlases.clear();
 }
 
-std::unique_ptr<ParticleEmitter> ParticleSystem::CreateEmitter(std::string_view name) const {
+std::unique_ptr<ParticleEmitter> ParticleSystem::CreateEmitter(std::string_view name) {
     const auto found = mEmitters.find(name);
-    return found != mEmitters.end() ? std::make_unique<ParticleEmitter>(found->second) : nullptr;
+    if (found == mEmitters.end()) {
+        return nullptr;
+    }
+    ++mCreatedCount;
+    return std::make_unique<ParticleEmitter>(found->second);
 }
 
 const Image* ParticleSystem::GetAtlas(std::size_t index) const {

@@ -40,7 +40,9 @@ public:
     void ReleaseAtlases();
 
     /// Null when the file has no effect of that name.
-    std::unique_ptr<ParticleEmitter> CreateEmitter(std::string_view name) const;
+    std::unique_ptr<ParticleEmitter> CreateEmitter(std::string_view name);
+    /// How many emitters CreateEmitter has made. Making one allocates, where a steady frame does not.
+    std::size_t GetCreatedCount() const { return mCreatedCount; }
     /// Null when there is no such atlas or it did not load.
     const Image* GetAtlas(std::size_t index) const;
 
@@ -54,6 +56,7 @@ private:
     std::vector<std::unique_ptr<Image>> mAtlases;
     Interpolation mInterpolation = Interpolation::On;
     ParticleEmitter::LoopMode mLoopMode = ParticleEmitter::LoopMode::Once;
+    std::size_t mCreatedCount = 0;
 };
 
 } // namespace render

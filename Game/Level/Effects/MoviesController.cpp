@@ -13,6 +13,7 @@ MoviesController::~MoviesController() = default;
 
 LFResultEnum MoviesController::Play(const animation::SceneHandle& scene, float durationSeconds, Start start,
                                     layer::Layer*& layer) {
+    ++mPlayedCount;
     auto movie = std::make_unique<layer::SceneLWLayer>();
     LF_TRY(movie->SetAnimData(scene));
     float time = scene->GetStartTime();

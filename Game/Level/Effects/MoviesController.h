@@ -27,6 +27,9 @@ public:
 
     LFResultEnum Update(float dt);
 
+    /// How many scenes Play has started.
+    std::size_t GetPlayedCount() const { return mPlayedCount; }
+
 private:
     struct Movie {
         std::unique_ptr<layer::SceneLWLayer> layer;
@@ -34,4 +37,5 @@ private:
     };
 
     std::vector<Movie> mMovies;
+    std::size_t mPlayedCount = 0;
 };
