@@ -1,5 +1,9 @@
 #include "Tests/Support/FullLevel.h"
 
+#include "Core/Render/Particles/ParticleSystem.h"
+#include "Game/Level/Effects/MoviesController.h"
+#include "Game/Services.h"
+#include "Game/Shell/SoundBank.h"
 #include "Tests/Support/BoardPainting.h"
 
 namespace test {
@@ -19,6 +23,13 @@ void FireBonusChain(TavrinBoard& board) {
                   ".r.b.r.b", //
                   "bbrrbbrr"});
     board.FireCell({3, 3});
+}
+
+EffectCounts EffectCounts::Of(const TavrinBoard& board) {
+    return {.emitters = render::ParticleSystem::Instance().GetCreatedCount(),
+            .scenes = board.GetContext().movies.GetPlayedCount(),
+            .sounds = SoundBank::Instance().GetLoadedCount(),
+            .crystals = Services().progress->GetCrystals()};
 }
 
 } // namespace test

@@ -15,4 +15,16 @@ void InstallFullLevel(const GameDriver& game);
 /// On a board at rest: lays out eight bonuses, two of each kind, and fires the one that sets off the others.
 void FireBonusChain(TavrinBoard& board);
 
+/// What a frame of a level may allocate for: making a particle emitter, a scene or a sound, or saving the player's
+/// progress, which a crystal prize of the slot machine does. A frame that changes none of these allocates nothing.
+struct EffectCounts {
+    std::size_t emitters = 0;
+    std::size_t scenes = 0;
+    std::size_t sounds = 0;
+    int crystals = 0;
+
+    static EffectCounts Of(const TavrinBoard& board);
+    friend bool operator==(const EffectCounts&, const EffectCounts&) = default;
+};
+
 } // namespace test
