@@ -20,8 +20,9 @@ public:
         mBits[bit / 8] |= 1u << (bit % 8);
     }
 
-    /// Row by row from the top left: bit `y * width + x` is pixel (x, y). The bit must lie inside.
-    void Mark(std::size_t bit, bool solid) { mBits[bit / 8] |= static_cast<std::uint8_t>(solid) << (bit % 8); }
+    /// Row by row from the top left, bit `y * width + x` is pixel (x, y). Sets the eight bits from `8 * index` on,
+    /// the lowest from the least significant bit of `bits`. The byte must lie inside.
+    void SetEight(std::size_t index, std::uint8_t bits) { mBits[index] = bits; }
 
     /// False outside.
     bool IsSolid(int x, int y) const {

@@ -2,6 +2,8 @@
 
 #include "Core/Base/BinaryReader.h"
 
+#include <utility>
+
 namespace render {
 
 LFResultEnum ImageData::SetSize(std::int64_t width, std::int64_t height) {
@@ -29,12 +31,21 @@ LFResultEnum ImageData::ReadRows(base::Stream& stream, int rows, int rowBytes, s
 void ImageData::MarkSolidPixels(std::size_t pitch, const std::byte* pixels, std::uint8_t minAlpha,
                                 HitMask& mask) const {
     constexpr int kAlphaByte = 3;
+    constexpr std::size_t kBitsPerByte = 8;
+    // The bits are gathered a byte at a time; the pixels of one byte may lie on two rows.
     std::size_t bit = 0;
+    std::uint8_t eight = 0;
     for (int y = 0; y < mHeight; ++y) {
         const std::byte* alpha = pixels + y * pitch + kAlphaByte;
         for (int x = 0; x < mWidth; ++x, ++bit) {
-            mask.Mark(bit, alpha[x * kBytesPerPixel] >= std::byte{minAlpha});
+            eight |= static_cast<std::uint8_t>(alpha[x * kBytesPerPixel] >= std::byte{minAlpha}) << bit % kBitsPerByte;
+            if (bit % kBitsPerByte == kBitsPerByte - 1) {
+                mask.SetEight(bit / kBitsPerByte, std::exchange(eight, 0));
+            }
         }
+    }
+    if (bit % kBitsPerByte != 0) {
+        mask.SetEight(bit / kBitsPerByte, eight);
     }
 }
 

@@ -91,6 +91,13 @@ TEST(ImageLoader, CopiesOnlyTheTopLevelOfADdsWithPixelsSolidFromAlpha11) {
     const Decoded decoded = Decode(MakeDds(2, 2, "", BytesOf(levels), 2), u".dds").value();
     EXPECT_EQ(decoded.words, Words(levels.begin(), levels.end() - 1));
     EXPECT_EQ(decoded.mask, "#. #. ");
+
+    // The bytes of the mask straddle the rows.
+    Words everyThird(15);
+    for (std::size_t i = 0; i < everyThird.size(); i += 3) {
+        everyThird[i] = 0xFF000000;
+    }
+    EXPECT_EQ(Decode(MakeDds(5, 3, "", BytesOf(everyThird)), u".dds").value().mask, "#..#. .#..# ..#.. ");
 }
 
 TEST(ImageLoader, PassesCompressedBlocksOnAndDecodesTheirAlphaForTheMask) {
