@@ -31,6 +31,6 @@ LFResultEnum DialogNavigator::OpenLevelStart(int levelIndex, TavrinDialog* curre
 LFResultEnum DialogNavigator::OpenLevelSummary(int levelIndex, const LevelResult& result,
                                                LevelSummaryDialogListener* listener, TavrinDialog* current) {
     auto dialog = std::make_unique<LevelSummaryDialog>(levelIndex, result);
-    dialog->SetDialogListener(listener);
+    dialog->SetListener(listener);
     return Open(std::move(dialog), current);
 }

@@ -13,7 +13,8 @@ public:
     LevelSummaryDialog(int levelIndex, LevelResult result)
         : TavrinDialog("LevelSummaryDialog"), mLevelIndex(levelIndex), mResult(std::move(result)) {}
 
-    void SetDialogListener(LevelSummaryDialogListener* listener) { mDialogListener = listener; }
+    using widget::Widget::SetListener;
+    void SetListener(LevelSummaryDialogListener* listener) { mDialogListener = listener; }
     const LevelResult& GetResult() const { return mResult; }
 
     LFResultEnum Build() override;
