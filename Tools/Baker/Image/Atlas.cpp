@@ -9,6 +9,18 @@
 namespace baker {
 namespace {
 
+/// Removes the page of that name in each kind but `kept`, and tells whether there was one.
+bool RemoveOtherKinds(std::filesystem::path page, const std::filesystem::path& kept) {
+    bool removed = false;
+    std::error_code error;
+    for (const char* kind : {".png", ".dds"}) {
+        if (kept != kind) {
+            removed |= std::filesystem::remove(page.replace_extension(kind), error);
+        }
+    }
+    return removed;
+}
+
 /// How far down each column of a page is taken.
 class Skyline {
 public:
@@ -124,24 +136,12 @@ std::string Atlas::PageExtension(size_t page) const {
 }
 
 void Atlas::SavePages(const std::function<std::filesystem::path(size_t page)>& pathOf) const {
-    constexpr const char* kKinds[] = {".png", ".dds"};
     ParallelFor(mPages.size(), [&](size_t page) { mPages[page].Save(pathOf(page)); });
-    std::error_code error;
     for (size_t page = 0; page < mPages.size(); ++page) {
-        for (const char* kind : kKinds) {
-            if (pathOf(page).extension() != kind) {
-                std::filesystem::remove(std::filesystem::path(pathOf(page)).replace_extension(kind), error);
-            }
-        }
+        RemoveOtherKinds(pathOf(page), pathOf(page).extension());
     }
-    for (size_t stale = mPages.size();; ++stale) {
-        bool removed = false;
-        for (const char* kind : kKinds) {
-            removed |= std::filesystem::remove(std::filesystem::path(pathOf(stale)).replace_extension(kind), error);
-        }
-        if (!removed) {
-            return;
-        }
+    for (size_t stale = mPages.size(); RemoveOtherKinds(pathOf(stale), {});) {
+        ++stale;
     }
 }
 
