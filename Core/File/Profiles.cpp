@@ -63,7 +63,8 @@ Profiles::~Profiles() {
 }
 
 std::vector<base::SingletoneBase*> Profiles::GetDependencies() {
-    return {&UserDataFileContainer::Instance()};
+    // The last save happens at exit, and a failure must still reach the log.
+    return {&UserDataFileContainer::Instance(), &base::MainLog::Instance()};
 }
 
 void Profiles::Load() {

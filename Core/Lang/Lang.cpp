@@ -1,5 +1,6 @@
 #include "Core/Lang/Lang.h"
 
+#include "Core/Base/Log.h"
 #include "Core/Base/StringUtils.h"
 #include "Core/File/FileManager.h"
 #include "Core/File/XmlFile.h"
@@ -22,7 +23,7 @@ Lang::Lang() = default;
 Lang::~Lang() = default;
 
 std::vector<base::SingletoneBase*> Lang::GetDependencies() {
-    return {&file::FileManager::Instance()};
+    return {&file::FileManager::Instance(), &base::MainLog::Instance()};
 }
 
 void Lang::Load(std::u16string_view path) {
