@@ -78,7 +78,8 @@ void Profiles::Load() {
         mDocument = std::make_unique<tinyxml2::XMLDocument>();
         mRoot = mDocument->InsertEndChild(mDocument->NewElement(kRootTag))->ToElement();
     }
-    if (const char* current = mRoot->Attribute(kCurrentAttribute)) {
+    const char* current = mRoot->Attribute(kCurrentAttribute);
+    if (current != nullptr && base::StringToWide(current) != kDefaultProfileName) {
         SelectProfile(base::StringToWide(current));
     } else {
         SelectFirstPlayer();

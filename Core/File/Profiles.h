@@ -27,8 +27,8 @@ public:
 
     std::vector<SingletoneBase*> GetDependencies() override;
 
-    /// Always leaves a current profile. A file that cannot be used is set aside under another name; one that cannot be
-    /// read is left alone, and nothing is saved over it.
+    /// Always leaves a current profile, and the placeholder only while there is no player. A file that cannot be used
+    /// is set aside under another name; one that cannot be read is left alone, and nothing is saved over it.
     void Load();
     /// A failure is logged and leaves the old file.
     LFResultEnum Save();
@@ -48,6 +48,7 @@ public:
 private:
     void ReadStoredFile();
     void SetFileAside();
+    /// The first player by document order, or the placeholder while there is none.
     void SelectFirstPlayer();
 
     std::unique_ptr<tinyxml2::XMLDocument> mDocument;

@@ -1,4 +1,5 @@
 #include "Core/File/Profiles.h"
+#include "Core/Base/StringUtils.h"
 #include "Core/File/UserDataFileContainer.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
@@ -101,6 +102,26 @@ TEST_F(ProfilesTest, AFileThatNamesNoCurrentPlayerKeepsItsProfiles) {
     const file::Profiles& profiles = Start();
     EXPECT_THAT(profiles.GetProfileNames(), ElementsAre(u"a", u"b"));
     EXPECT_EQ(profiles.GetCurrentProfileName(), u"a");
+}
+
+TEST_F(ProfilesTest, AFileWithThePlaceholderCurrentStartsWithTheFirstPlayerWhileThereIsOne) {
+    const std::string placeholder = base::WideToString(kPlaceholder);
+    const std::string storeStart =
+        "<Profiles currentProfile='" + placeholder + "'><Profile name='" + placeholder + "'/>";
+    const struct {
+        std::string others;
+        std::u16string current;
+    } cases[] = {
+        {"<Profile name='a'/><Profile name='b'/>", u"a"},
+        {"", kPlaceholder},
+    };
+    for (const auto& [others, current] : cases) {
+        base::SingletoneBase::DestroyRegistry();
+        folder.Write(kStore, storeStart + others + "</Profiles>");
+        const file::Profiles& profiles = Start();
+        EXPECT_EQ(profiles.GetCurrentProfileName(), current) << others;
+        EXPECT_EQ(profiles.GetProfileNames().front(), kPlaceholder);
+    }
 }
 
 TEST_F(ProfilesTest, AnUnreadableFileIsNeverOverwrittenAndAReadOnlyFolderIsReported) {

@@ -1,3 +1,4 @@
+#include "Core/Base/StringUtils.h"
 #include "Core/File/Profiles.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Game/Menus/Profiles/ProfilesDialog.h"
@@ -136,6 +137,22 @@ TEST_F(ProfileRows, RemovingAPlayerSparesTheOthersAndAfterTheLastANameIsAskedFor
     ClickLayer(u"main_menu", u"buttons/play/in");
     WaitFor<ProfilesDialog>();
     EXPECT_THAT(ShownTexts(), Contains(Text("TypeName")));
+}
+
+TEST_F(ProfileRows, AStoreWithThePlaceholderCurrentStartsWithTheFirstPlayerAndPlaysOnHerProgress) {
+    SetPlayers({"Bo"});
+    const std::string placeholder = "'" + base::WideToString(file::kDefaultProfileName) + "'";
+    std::string store = GetAppData().Read(kProfilesFile);
+    const std::string anna = "'Anna'";
+    store.replace(store.find(anna), anna.size(), placeholder);
+    store.insert(store.find("<Profile "), "<Profile name=" + placeholder + "/>");
+    GetAppData().Write(kProfilesFile, store);
+
+    StartInMenu();
+    EXPECT_THAT(ShownTexts(), Contains("Anna"));
+    ExpectAnna();
+    ClickLayer(u"main_menu", u"buttons/play/in");
+    WaitFor<LevelSelectDialog>();
 }
 
 TEST_F(ProfileRows, TheProposedNameIsFreeAndATakenOrBlankOneIsRefused) {
