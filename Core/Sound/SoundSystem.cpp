@@ -124,8 +124,10 @@ void SoundSystem::StartTrack(const std::string& track) {
         LF_LOG(u"Cannot decode the music '%s': %s\n") % track % platform::audio::GetLastError();
         return;
     }
-    for (const SyncType type : {SyncType::SlideEnd, SyncType::End}) {
-        mMusic->SetSync(type, [this] { SwitchTrack(); });
+    mMusic->SetSync(SyncType::SlideEnd, [this] { SwitchTrack(); });
+    // Without a playlist nothing follows, and a track that has ended stays the current one.
+    if (!mPlaylist.empty()) {
+        mMusic->SetSync(SyncType::End, [this] { SwitchTrack(); });
     }
     mMusic->SetVolume(mMusicVolume);
     mMusic->Play();

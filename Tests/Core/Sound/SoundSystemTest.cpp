@@ -117,6 +117,15 @@ TEST_F(SoundSystemTest, OggFilesPlayWholeAsSoundsAndAsMusic) {
     EXPECT_NEAR(energyOf(Run(1.3)), kToneEnergy, 0.01);
 }
 
+TEST_F(SoundSystemTest, ATrackWithoutAPlaylistStaysTheCurrentTrackWhenItEnds) {
+    WriteTracks(0.5);
+    Audio().PlayMusic("2");
+    EXPECT_THAT(TracksIn(Run(1.5)), ElementsAre(2));
+    EXPECT_EQ(Tap().Level(), 0.0f);
+    EXPECT_EQ(Audio().GetCurrentTrack(), "2");
+    EXPECT_EQ(Audio().GetNextTrack(), "");
+}
+
 TEST_F(SoundSystemTest, ANewTrackStartsAfterAnEvenFadeOfOneSecond) {
     WriteTracks(5.0);
     Audio().PlayMusic("1");
