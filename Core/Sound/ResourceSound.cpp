@@ -25,10 +25,11 @@ LFResultEnum ResourceSound::DoLoad() {
         return LFResultEnum::Ok;
     }
     mSample = device->SampleLoad(std::as_bytes(std::span(*bytes)));
+    // Loaded all the same, in silence, so that a damaged file is decoded and logged once and not for every Sound.
     if (!mSample) {
         LF_LOG(u"Cannot decode the sound '%s': %s\n") % GetName() % platform::audio::GetLastError();
     }
-    return ResultOf(mSample != nullptr);
+    return LFResultEnum::Ok;
 }
 
 LFResultEnum ResourceSound::DoUnload() {

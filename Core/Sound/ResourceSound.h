@@ -15,7 +15,7 @@ class ResourceSound final : public Resource {
 public:
     void Release() override;
 
-    /// Null while unloaded, and always without an audio device.
+    /// Null while unloaded, for a file that cannot be decoded, and always without an audio device.
     const std::shared_ptr<const platform::audio::Sample>& GetSample() const { return mSample; }
 
 private:

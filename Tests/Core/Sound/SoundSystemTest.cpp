@@ -208,6 +208,23 @@ TEST_F(SoundSystemTest, MissingAndDamagedFilesAreLoggedAndSilent) {
     }
 }
 
+TEST_F(SoundSystemTest, ASoundFileThatCannotBeDecodedIsReadOnceForAllItsSoundsAndIsSilent) {
+    const test::LogCapture log;
+    Write("noise.wav", "RIFF and no sound");
+    std::vector<std::unique_ptr<Sound>> sounds;
+    sounds.push_back(Audio().CreateSound("noise.wav"));
+    // Were the file read again, this one would be heard.
+    Write("noise.wav", ConstantWav(0.5f, 1.0));
+    sounds.push_back(Audio().CreateSound("noise.wav"));
+    sounds.push_back(Audio().CreateSound("noise.wav"));
+    for (const std::unique_ptr<Sound>& sound : sounds) {
+        sound->SetVolume(1.0f);
+        sound->Play();
+    }
+    EXPECT_THAT(Run(0.2), testing::Each(0.0f));
+    EXPECT_THAT(log.Text(), testing::MatchesRegex("Cannot decode the sound 'noise.wav'[^\n]*\n"));
+}
+
 TEST_F(SoundSystemTest, WithoutADeviceOneLineIsLoggedAndALaterStartHasSound) {
     const test::LogCapture log;
     WriteTracks(1.0);
