@@ -112,7 +112,9 @@ std::unique_ptr<Sound> SoundSystem::CreateSound(std::string_view path) {
 void SoundSystem::StartTrack(const std::string& track) {
     mMusicSource = file::FileManager::Instance().OpenFile(base::StringToWide(track));
     if (!mMusicSource) {
-        LF_LOG(u"Cannot read the music '%s'\n") % track;
+        if (IsFirstFault(track)) {
+            LF_LOG(u"Cannot read the music '%s'\n") % track;
+        }
         return;
     }
     mCurrentTrack = track;
@@ -121,8 +123,13 @@ void SoundSystem::StartTrack(const std::string& track) {
     }
     mMusic = mDevice->StreamCreateFileUser(CallbacksFor(*mMusicSource));
     if (!mMusic) {
-        LF_LOG(u"Cannot decode the music '%s': %s\n") % track % platform::audio::GetLastError();
+        if (IsFirstFault(track)) {
+            LF_LOG(u"Cannot decode the music '%s': %s\n") % track % platform::audio::GetLastError();
+        }
         return;
+    }
+    if (mMusic->IsCutShort() && IsFirstFault(track)) {
+        LF_LOG(u"The music '%s' is cut short: the file ends before the music does\n") % track;
     }
     mMusic->SetSync(SyncType::SlideEnd, [this] { SwitchTrack(); });
     // Without a playlist nothing follows, and a track that has ended stays the current one.
@@ -131,6 +138,10 @@ void SoundSystem::StartTrack(const std::string& track) {
     }
     mMusic->SetVolume(mMusicVolume);
     mMusic->Play();
+}
+
+bool SoundSystem::IsFirstFault(const std::string& track) {
+    return mFaultyTracks.insert(track).second;
 }
 
 void SoundSystem::StopMusic() {

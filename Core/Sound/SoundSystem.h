@@ -8,6 +8,7 @@
 #include "Core/Sound/SoundListener.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ public:
 
 private:
     void StartTrack(const std::string& track);
+    /// A screen asks for its damaged track again at every visit, and a playlist comes round to it; its fault is logged
+    /// the first time only.
+    bool IsFirstFault(const std::string& track);
     void StopMusic();
     void SwitchTrack();
 
@@ -71,6 +75,7 @@ private:
     std::string mCurrentTrack;
     /// Not empty exactly while the current track fades out.
     std::string mPendingTrack;
+    std::set<std::string, std::less<>> mFaultyTracks;
     float mMusicVolume = 1.0f;
     float mSoundVolume = 1.0f;
 };

@@ -66,6 +66,10 @@ bool Channel::IsActive() const {
     return mVoice->playing;
 }
 
+bool Channel::IsCutShort() const {
+    return mTrack && mTrack->IsCutShort();
+}
+
 void Channel::SetVolume(float volume) {
     const auto lock = mMixer->Lock();
     mVoice->volume = ClampVolume(volume);

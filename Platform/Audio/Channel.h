@@ -28,6 +28,8 @@ public:
     void Stop();
     /// True from Play until Stop or the end, also while the device is paused.
     bool IsActive() const;
+    /// A stream whose file ends before its sound does, which plays as far as the file goes.
+    bool IsCutShort() const;
 
     /// Takes effect at once and abandons a slide, whose sync is then not called.
     void SetVolume(float volume);

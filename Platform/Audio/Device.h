@@ -45,7 +45,8 @@ public:
     std::shared_ptr<const Sample> SampleLoad(std::span<const std::byte> file);
     std::unique_ptr<Channel> SampleGetChannel(std::shared_ptr<const Sample> sample);
 
-    /// A channel that decodes an OGG or WAV file while it plays. Null when the file is damaged or a stream exists.
+    /// A channel that decodes an OGG or WAV file while it plays. Null when the file cannot be decoded or a stream
+    /// exists; a file that is cut short plays as far as it goes.
     std::unique_ptr<Channel> StreamCreateFileUser(FileCallbacks file);
 
 private:

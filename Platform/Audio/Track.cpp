@@ -1,6 +1,8 @@
 #include "Platform/Audio/Track.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace platform::audio {
@@ -8,6 +10,52 @@ namespace {
 
 Track& TrackOf(SDL_RWops* reader) {
     return *static_cast<Track*>(reader->hidden.unknown.data1);
+}
+
+constexpr std::string_view kOggCapture = "OggS";
+constexpr std::size_t kOggHeaderBytes = 27;
+/// After its header a page has the lengths of its segments, each of at most 255 bytes, and then the segments.
+constexpr std::size_t kOggMaxSegments = 255;
+constexpr std::size_t kOggMaxPageBytes = kOggHeaderBytes + kOggMaxSegments + kOggMaxSegments * 255;
+
+/// Whether the bytes are exactly one Ogg page, and one that closes its stream.
+bool IsClosingOggPage(std::string_view page) {
+    constexpr std::size_t kFlagsAt = 5;
+    constexpr std::size_t kSegmentCountAt = 26;
+    constexpr unsigned kEndOfStream = 0x04;
+    if (page.size() < kOggHeaderBytes) {
+        return false;
+    }
+    const auto segments = static_cast<unsigned char>(page[kSegmentCountAt]);
+    if (page.size() < kOggHeaderBytes + segments) {
+        return false;
+    }
+    std::size_t bodyBytes = 0;
+    for (const char lacing : page.substr(kOggHeaderBytes, segments)) {
+        bodyBytes += static_cast<unsigned char>(lacing);
+    }
+    return kOggHeaderBytes + segments + bodyBytes == page.size() &&
+           (static_cast<unsigned char>(page[kFlagsAt]) & kEndOfStream) != 0;
+}
+
+/// A whole Ogg file ends with the page that closes its stream. The decoder plays a file cut before that page as if it
+/// were a shorter whole one, so the cut is told here. A file whose end cannot be read is left to the decoder.
+bool EndsWithinOggStream(SDL_RWops& file) {
+    const Sint64 size = SDL_RWsize(&file);
+    std::string tail(static_cast<std::size_t>(std::clamp<Sint64>(size, 0, kOggMaxPageBytes)), '\0');
+    const bool read = SDL_RWseek(&file, size - static_cast<Sint64>(tail.size()), RW_SEEK_SET) >= 0 &&
+                      SDL_RWread(&file, tail.data(), 1, tail.size()) == tail.size();
+    if (SDL_RWseek(&file, 0, RW_SEEK_SET) != 0 || !read) {
+        return false;
+    }
+    const std::string_view bytes = tail;
+    for (std::size_t page = bytes.rfind(kOggCapture); page != std::string_view::npos;
+         page = page > 0 ? bytes.rfind(kOggCapture, page - 1) : std::string_view::npos) {
+        if (IsClosingOggPage(bytes.substr(page))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -30,6 +78,7 @@ Mix_MusicType DetectFormat(SDL_RWops& file) {
 std::unique_ptr<Track> Track::Open(FileCallbacks file) {
     std::unique_ptr<Track> track(new Track(std::move(file)));
     if (const Mix_MusicType format = DetectFormat(track->mReader); format != MUS_NONE) {
+        track->mCutShort = format == MUS_OGG && EndsWithinOggStream(track->mReader);
         track->mMusic = Mix_LoadMUSType_RW(&track->mReader, format, SDL_FALSE);
     }
     return track->mMusic != nullptr ? std::move(track) : nullptr;

@@ -19,6 +19,8 @@ public:
     Track& operator=(const Track&) = delete;
 
     bool Play();
+    /// An OGG file that ends before its sound does; it plays as far as it goes.
+    bool IsCutShort() const { return mCutShort; }
 
 private:
     explicit Track(FileCallbacks file);
@@ -30,6 +32,7 @@ private:
     Sint64 mPosition = 0;
     SDL_RWops mReader{};
     Mix_Music* mMusic = nullptr;
+    bool mCutShort = false;
 };
 
 } // namespace platform::audio

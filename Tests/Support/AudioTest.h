@@ -23,6 +23,7 @@ protected:
 
     AudioTap& Tap() { return *mTap; }
     void Write(const std::filesystem::path& name, std::string_view bytes) const { mContent.Write(name, bytes); }
+    std::string Read(const std::filesystem::path& name) const { return mContent.Read(name); }
 
 private:
     void ShutDownEngine() {

@@ -64,17 +64,17 @@ std::vector<long> TracksIn(const std::vector<float>& output) {
     return tracks;
 }
 
-/// One second of 441 Hz at the level 0.5, recorded at half the device's rate.
-void WriteOggTone(const char* path) {
+/// 441 Hz at the level 0.5, recorded at half the device's rate.
+void WriteOggTone(const char* path, double seconds = 1.0) {
     constexpr int kRate = 22050;
-    std::vector<float> tone(kRate);
+    std::vector<float> tone(static_cast<std::size_t>(kRate * seconds));
     for (std::size_t i = 0; i < tone.size(); ++i) {
         tone[i] = 0.5f * std::sin(static_cast<float>(i % 50) / 25.0f * std::numbers::pi_v<float>);
     }
     SF_INFO info{0, kRate, 1, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0, 0};
     SNDFILE* file = sf_open(path, SFM_WRITE, &info);
     ASSERT_NE(file, nullptr);
-    sf_write_float(file, tone.data(), kRate);
+    sf_write_float(file, tone.data(), static_cast<sf_count_t>(tone.size()));
     sf_close(file);
 }
 
@@ -105,6 +105,7 @@ TEST_F(SoundSystemTest, SoundsAndMusicAreMixedEachAtItsOwnVolume) {
 }
 
 TEST_F(SoundSystemTest, OggFilesPlayWholeAsSoundsAndAsMusic) {
+    const test::LogCapture log;
     WriteOggTone("tone.ogg");
     const auto energyOf = [](const std::vector<float>& output) {
         return std::inner_product(output.begin(), output.end(), output.begin(), 0.0) / AudioTap::kFramesPerSecond;
@@ -115,6 +116,22 @@ TEST_F(SoundSystemTest, OggFilesPlayWholeAsSoundsAndAsMusic) {
     EXPECT_NEAR(energyOf(Run(1.3)), kToneEnergy, 0.01);
     Audio().PlayMusic("tone.ogg");
     EXPECT_NEAR(energyOf(Run(1.3)), kToneEnergy, 0.01);
+    EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(SoundSystemTest, AnOggTrackCutShortPlaysAsFarAsItGoesAndIsLoggedOnce) {
+    const test::LogCapture log;
+    // Long enough for a page of sound before the last one, which the cut damages.
+    WriteOggTone("tone.ogg", 4.0);
+    const std::string whole = Read("tone.ogg");
+    constexpr std::size_t kCutBytes = 100;
+    Write("cut.ogg", whole.substr(0, whole.size() - kCutBytes));
+    for (int start = 0; start < 2; ++start) {
+        Audio().PlayMusic("");
+        Audio().PlayMusic("cut.ogg");
+        EXPECT_THAT(Run(0.2), testing::Contains(testing::Gt(0.4f)));
+    }
+    EXPECT_THAT(log.Text(), testing::MatchesRegex("The music 'cut.ogg' is cut short: [^\n]+\n"));
 }
 
 TEST_F(SoundSystemTest, ATrackWithoutAPlaylistStaysTheCurrentTrackWhenItEnds) {
