@@ -8,7 +8,8 @@ class Window;
 
 namespace framework {
 
-/// Gives the window the picture file as its icon. Without the file, the window keeps the desktop's default.
+/// Gives the window the picture file as its icon. Without a usable file the window keeps the desktop's default, and
+/// the log says why.
 void LoadWindowIcon(app::Window& window, std::u16string_view path);
 
 } // namespace framework

@@ -1,6 +1,8 @@
 #include "Game/Shell/SoundBank.h"
 
+#include "Core/Base/Log.h"
 #include "Core/Base/StringUtils.h"
+#include "Core/File/FileManager.h"
 #include "Core/File/FileUtils.h"
 #include "Core/Sound/Sound.h"
 #include "Core/Sound/SoundSystem.h"
@@ -17,11 +19,16 @@ SoundBank::~SoundBank() = default;
 
 void SoundBank::LoadIni() {
     using Tokenizer = base::StringTokenizer;
+    constexpr std::u16string_view kIniPath = u"data/sounds.ini";
     mFileNames.clear();
     mLastPlays.clear();
     mClockSeconds = 0.0f;
 
-    Tokenizer lines(file::ReadTextFile(u"data/sounds.ini"), '\n', Tokenizer::Empty::Skip);
+    // Without it the game is silent, which is easily taken for a fault of the audio device.
+    if (!file::FileManager::Instance().FileExists(kIniPath)) {
+        LF_LOG(u"Cannot load the sound list '%s': there is no such file\n") % kIniPath;
+    }
+    Tokenizer lines(file::ReadTextFile(kIniPath), '\n', Tokenizer::Empty::Skip);
     for (std::string line; lines.Next(&line);) {
         line = base::RemoveCharacter(base::RemoveCharacter(line, ' '), '\r');
         Tokenizer parts(line, '=', Tokenizer::Empty::Keep);

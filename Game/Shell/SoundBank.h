@@ -17,7 +17,7 @@ public:
     SoundBank();
     ~SoundBank();
 
-    /// Starts afresh with the names of the file; a missing file lists none.
+    /// Starts afresh with the names of the file; a missing file lists none, and is logged.
     void LoadIni();
     /// Must be called while the engine is still up.
     void DeleteSounds();

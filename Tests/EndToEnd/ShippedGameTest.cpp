@@ -165,8 +165,8 @@ TEST_F(ShippedGameTest, ANewPlayerWinsALevelAndLeavesWithTheContentInItsFolder) 
 
 TEST_F(ShippedGameTest, ANewPlayerWinsALevelAndLeavesWithThePackAlone) {
     Pack();
+    // The logos are never packed.
     mInstallation.Remove("data");
-    mInstallation.Remove("logo");
     PlayAFirstSession();
 }
 
