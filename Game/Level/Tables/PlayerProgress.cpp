@@ -7,6 +7,7 @@
 #include "Game/Level/Tables/GameConfig.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -106,6 +107,20 @@ LFResultEnum PlayerProgress::Save() const {
     mStored.Write(element);
     WriteSettings(mCurrentSettings(), element);
     return file::Profiles::Instance().Save();
+}
+
+PlayerProgress::Batch::~Batch() {
+    if (--mProgress.mOpenBatches == 0 && std::exchange(mProgress.mSaveDue, false)) {
+        IgnoreResult(mProgress.Save());
+    }
+}
+
+void PlayerProgress::Changed() {
+    if (mOpenBatches > 0) {
+        mSaveDue = true;
+    } else {
+        IgnoreResult(Save());
+    }
 }
 
 int PlayerProgress::GetLevelStars(int levelIndex) const {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The current player's progress, kept as the "GameProfile" element of the current profile together with the volumes
-// and the screen mode. Every setter saves the store at once. Whatever the file holds, the values here are in range.
+// and the screen mode. Every setter saves the store at once, except inside a batch, whose end saves all its changes
+// together. Whatever the file holds, the values here are in range.
 
 #include "Game/Level/Tables/LevelInfo.h"
 #include "Game/Level/Tables/UpgradeTable.h"
@@ -28,6 +29,20 @@ struct PlayerSettings {
 
 class PlayerProgress {
 public:
+    /// One action of the player that changes several values, such as a purchase and its payment: they reach the disk
+    /// in a single save when the batch ends, so that no kill in between can leave half of the action stored. Batches
+    /// may nest; the outermost one saves, and only when something changed.
+    class Batch {
+    public:
+        explicit Batch(PlayerProgress& progress) : mProgress(progress) { ++mProgress.mOpenBatches; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PlayerProgress& mProgress;
+    };
+
     /// `currentSettings` is asked at every save.
     PlayerProgress(const GameConfig& config, std::function<PlayerSettings()> currentSettings)
         : mConfig(config), mCurrentSettings(std::move(currentSettings)) {}
@@ -84,10 +99,12 @@ private:
         int lastChapter = 0;
     };
 
-    void Changed() const { IgnoreResult(Save()); }
+    void Changed();
 
     const GameConfig& mConfig;
     std::function<PlayerSettings()> mCurrentSettings;
     Stored mStored;
+    int mOpenBatches = 0;
+    bool mSaveDue = false; ///< A change in an open batch waits for its end.
     bool mPaused = false;
 };

@@ -29,7 +29,11 @@ struct PlayerProgressTest : testing::Test {
     test::LogCapture log;
     file::Profiles& profiles = file::Profiles::Instance();
     GameConfig config;
-    PlayerProgress progress{config, [] { return PlayerSettings{0.5f, 0.8f, true}; }};
+    int saves = 0;
+    PlayerProgress progress{config, [this] {
+                                ++saves;
+                                return PlayerSettings{0.5f, 0.8f, true};
+                            }};
 };
 
 TEST_F(PlayerProgressTest, EveryChangeIsSavedAtOnceAndStaysWithItsPlayer) {
@@ -58,6 +62,28 @@ TEST_F(PlayerProgressTest, EveryChangeIsSavedAtOnceAndStaysWithItsPlayer) {
     profiles.Load();
     ASSERT_TRUE(Succeeded(progress.Load()));
     EXPECT_EQ(summary(), std::tuple(120, 2, true, 1, true));
+}
+
+TEST_F(PlayerProgressTest, ABatchSavesAllItsChangesOnceAtTheEndOfTheOutermostAndNothingWithoutAChange) {
+    {
+        const PlayerProgress::Batch purchase(progress);
+        progress.SetUpgradeLevel(UpgradeKind::Bomb, 2);
+        {
+            const PlayerProgress::Batch payment(progress);
+            progress.SetCrystals(7);
+        }
+        EXPECT_EQ(saves, 0);
+        EXPECT_EQ(folder.Read("profiles.xml"), "");
+    }
+    EXPECT_EQ(saves, 1);
+    EXPECT_THAT(folder.Read("profiles.xml"),
+                testing::AllOf(testing::HasSubstr(R"(<GameProfile crystals="7")"),
+                               testing::HasSubstr(R"(<BonusUpgrade num="3" upgrade="2"/>)")));
+
+    { const PlayerProgress::Batch idle(progress); }
+    EXPECT_EQ(saves, 1);
+    progress.SetCrystals(8);
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(PlayerProgressTest, OnlyStarsAboveTheBestPay) {
