@@ -48,8 +48,11 @@ LFResultEnum BuyableSlot::Buy() {
         return LFResultEnum::Ok;
     }
     PlayerProgress& progress = *Services().progress;
-    progress.SetCrystals(progress.GetCrystals() - GameConfig::GetSlotPrice());
-    progress.AddBoughtSlot(mLevelIndex);
+    {
+        const PlayerProgress::Batch purchase(progress);
+        progress.SetCrystals(progress.GetCrystals() - GameConfig::GetSlotPrice());
+        progress.AddBoughtSlot(mLevelIndex);
+    }
     mOverlay.SetVisible(false);
     mSparkle.SetState(StandingEffect::Emitter::State::Interrupting);
     mBought->Invoke();

@@ -100,6 +100,7 @@ void LevelSummaryDialog::PayCrystals() {
         return;
     }
     PlayerProgress& progress = *Services().progress;
+    const PlayerProgress::Batch payment(progress);
     const int crystals = GameConfig::AwardLevelStars(progress, mLevelIndex, mResult.stars);
     progress.SetCrystals(progress.GetCrystals() + crystals);
     mCrystals->SetText(base::Format(u"%d", crystals));

@@ -96,8 +96,11 @@ void UpgradeDialog::Buy() {
     if (const std::optional<int> price = PriceOfNextStep(*mSelected); CanPay(price)) {
         PlayerProgress& progress = *Services().progress;
         SoundBank::Instance().PlayKeepVolume(u"upgrade_increase");
-        progress.SetUpgradeLevel(*mSelected, progress.GetUpgradeLevel(*mSelected) + 1);
-        progress.SetCrystals(progress.GetCrystals() - *price);
+        {
+            const PlayerProgress::Batch purchase(progress);
+            progress.SetUpgradeLevel(*mSelected, progress.GetUpgradeLevel(*mSelected) + 1);
+            progress.SetCrystals(progress.GetCrystals() - *price);
+        }
         Refresh();
     }
 }

@@ -1,4 +1,5 @@
 #include "Tests/Game/Level/LevelTest.h"
+#include "Tests/Support/StoreSaves.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,22 @@ TEST_F(Slots, TheFifthSlotCostsFiveCrystalsAndStaysBought) {
     FillSlots();
     FinishSpin();
     EXPECT_EQ(GetProgress().GetCrystals(), 1 + 5);
+}
+
+TEST_F(Slots, TheFifthSlotWithItsPriceAndASpinWithItsCrystalsEachReachTheDiskInOneWholeSave) {
+    BeginPlay("moves='20' time='0' chips='4' A1='100'");
+    GetProgress().SetCrystals(5);
+    test::StoreSaves saves(GetAppData().Path() / kProfilesFile);
+    ClickFifthSlot();
+    ClickBuy();
+    ASSERT_TRUE(GetProgress().IsSlotBought(kLevelIndex));
+    EXPECT_TRUE(saves.SavedOnceWithAllOf(GetProgress()));
+
+    RigReels({Crystal, Time, Crystal, Score, Crystal});
+    FillSlots();
+    FinishSpin();
+    ASSERT_EQ(GetProgress().GetCrystals(), 3);
+    EXPECT_TRUE(saves.SavedOnceWithAllOf(GetProgress()));
 }
 
 TEST_F(Slots, ASlotBoughtInMidSpinJoinsAtTheNextSpin) {

@@ -1,4 +1,5 @@
 #include "Tests/Game/Menus/CampaignTest.h"
+#include "Tests/Support/StoreSaves.h"
 
 namespace {
 
@@ -103,6 +104,24 @@ TEST_F(StartEnd, OnlyStarsBeyondTheBestSoFarArePaidAndALostLevelLeadsNowhere) {
         EXPECT_EQ(GetProgress().GetCrystals(), before + earned);
         ChooseInSummary(u"restart");
     }
+}
+
+TEST_F(StartEnd, StarsWithTheirCrystalsAndAStepWithItsPriceEachReachTheDiskInOneWholeSave) {
+    SetShortLevels(3);
+    SetPlayer();
+    StartInLevel(0);
+    test::StoreSaves saves(GetAppData().Path() / kProfilesFile);
+    PlayToSummary("rr");
+    ASSERT_EQ(GetProgress().GetLevelStars(0), 3);
+    ASSERT_GT(GetProgress().GetCrystals(), 0);
+    EXPECT_TRUE(saves.SavedOnceWithAllOf(GetProgress()));
+
+    ChooseInSummary(u"next");
+    WaitFor<UpgradeDialog>();
+    saves.Take();
+    ClickLayer(u"upgrade", u"level/plus_in");
+    ASSERT_EQ(GetProgress().GetUpgradeLevel(UpgradeKind::Time), 1);
+    EXPECT_TRUE(saves.SavedOnceWithAllOf(GetProgress()));
 }
 
 TEST_F(StartEnd, AfterTheVeryLastLevelTheLastChapterIsShown) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Game/Level/Tables/PlayerProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace test {
+
+/// Watches a store file for the saves that replace it, so that a test can tell how many one action of the player made
+/// and what the last of them left for a kill to find.
+class StoreSaves {
+public:
+    explicit StoreSaves(std::filesystem::path file);
+    ~StoreSaves();
+    StoreSaves(const StoreSaves&) = delete;
+    StoreSaves& operator=(const StoreSaves&) = delete;
+
+    /// Since the watch began or the last call.
+    int Take();
+    /// Success when, since the last call, the file was saved exactly once, and that save holds all of the progress:
+    /// a save now would write the same bytes.
+    testing::AssertionResult SavedOnceWithAllOf(const PlayerProgress& progress);
+
+private:
+    std::string Read() const;
+
+    std::filesystem::path mFile;
+    int mNotifications = -1;
+};
+
+} // namespace test
