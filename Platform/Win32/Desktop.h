@@ -8,6 +8,7 @@
 #include "Platform/Win32/Window.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 
@@ -30,6 +31,12 @@ public:
     virtual bool IsUnderCursor() const = 0;
     /// What OpenGL draws on, or null.
     virtual SDL_Window* GetSdlWindow() const = 0;
+
+    /// The frame that the window system draws around the captioned window, once it has told it: nothing before
+    /// then, while the window covers the monitor, or where no frame is drawn.
+    virtual std::optional<Frame> GetFrame() const { return std::nullopt; }
+    /// Ends full screen and gives the window system a moment to frame the window again.
+    virtual void LeaveFullScreen() {}
 };
 
 struct NativeWindowParams {

@@ -30,4 +30,12 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// What a frame adds around a client area.
+struct Frame {
+    Point topLeft; ///< The left and top borders.
+    Size size;     ///< The borders of both sides together.
+
+    friend constexpr bool operator==(const Frame&, const Frame&) = default;
+};
+
 } // namespace platform::win32

@@ -14,6 +14,9 @@ namespace {
 constexpr int kPrimaryDisplay = 0;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
+/// A window manager frames a window that leaves full screen within a few milliseconds; without one, nothing ever
+/// frames it, and this is how long the switch waits in vain.
+constexpr Uint64 kFrameWaitMilliseconds = 250;
 
 /// Starts SDL's video unless it runs. Without a display SDL falls back on drivers that show nothing; a game that
 /// nobody can see or close is no use, so those count only when they were asked for.
@@ -91,6 +94,32 @@ public:
     bool IsNormal() const override { return !Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN); }
     bool IsUnderCursor() const override { return SDL_GetMouseFocus() == mWindow.get(); }
     SDL_Window* GetSdlWindow() const override { return mWindow.get(); }
+
+    std::optional<Frame> GetFrame() const override {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        // A window system that draws no frame reports one of nothing, just like one that has not told it yet.
+        if (Has(SDL_WINDOW_FULLSCREEN) || SDL_GetWindowBordersSize(mWindow.get(), &top, &left, &bottom, &right) != 0 ||
+            (top == 0 && left == 0 && bottom == 0 && right == 0)) {
+            return std::nullopt;
+        }
+        return Frame{{left, top}, {left + right, top + bottom}};
+    }
+
+    void LeaveFullScreen() override {
+        if (!Has(SDL_WINDOW_FULLSCREEN)) {
+            return;
+        }
+        SDL_SetWindowFullscreen(mWindow.get(), 0);
+        // The frame is told through events; the other events that come with it stay queued for the next Pump.
+        const Uint64 deadline = SDL_GetTicks64() + kFrameWaitMilliseconds;
+        while (!GetFrame() && SDL_GetTicks64() < deadline) {
+            SDL_Delay(1);
+            SDL_PumpEvents();
+        }
+    }
 
 private:
     bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(mWindow.get()) & flags) != 0; }

@@ -8,10 +8,9 @@
 namespace platform::win32 {
 namespace {
 
-// A window manager tells the size of its frames only once a window is on screen, so windows are laid out for a
-// frame of a common size.
-constexpr Point kFrameTopLeft{3, 26};
-constexpr Size kFrameSize{6, 29};
+// A window manager tells the size of its frames only once a window is on screen and framed, so until then windows are
+// laid out for a frame of a common size.
+constexpr Frame kGuessedFrame{{3, 26}, {6, 29}};
 
 /// What the window system's calls share.
 struct Session {
@@ -38,11 +37,15 @@ Session& GetSession() {
     return session;
 }
 
-Rect ClientRect(WindowStyle style, const Rect& outer) {
+Frame FrameOf(const NativeWindow* window) {
+    return window != nullptr ? window->GetFrame().value_or(kGuessedFrame) : kGuessedFrame;
+}
+
+Rect ClientRect(WindowStyle style, const Rect& outer, const Frame& frame) {
     if (style == WindowStyle::Popup) {
         return outer;
     }
-    return {outer.origin + kFrameTopLeft, {outer.size.width - kFrameSize.width, outer.size.height - kFrameSize.height}};
+    return {outer.origin + frame.topLeft, {outer.size.width - frame.size.width, outer.size.height - frame.size.height}};
 }
 
 } // namespace
@@ -64,7 +67,8 @@ OwnedWindow CreateWindowEx(std::u16string_view caption, WindowStyle style, const
     if (session.window) {
         return nullptr;
     }
-    session.window = session.GetDesktop().OpenWindow({caption, style, ClientRect(style, outer)}).release();
+    session.window =
+        session.GetDesktop().OpenWindow({caption, style, ClientRect(style, outer, kGuessedFrame)}).release();
     session.userData = userData;
     return OwnedWindow(session.window);
 }
@@ -136,16 +140,25 @@ void SetWindowIcon(WindowHandle window, const Icon& icon) {
 }
 
 void SetWindowPos(WindowHandle window, WindowStyle style, const Rect& outer) {
-    window->Place(style, ClientRect(style, outer));
+    if (style == WindowStyle::Popup) {
+        window->Place(style, outer);
+        return;
+    }
+    // The outer size was worked out by the frame known so far, and the client area keeps the size that it gave. A
+    // window that leaves full screen learns its real frame only then, and that decides where the client area goes.
+    const Size client = ClientRect(style, outer, FrameOf(window)).size;
+    window->LeaveFullScreen();
+    window->Place(style, {outer.origin + FrameOf(window).topLeft, client});
 }
 
 std::optional<Point> GetWindowPlacement(WindowHandle window) {
-    return window->IsNormal() ? std::optional(window->GetOrigin() - kFrameTopLeft) : std::nullopt;
+    return window->IsNormal() ? std::optional(window->GetOrigin() - FrameOf(window).topLeft) : std::nullopt;
 }
 
 Rect AdjustWindowRect(const Rect& client) {
-    return {client.origin - kFrameTopLeft,
-            {client.size.width + kFrameSize.width, client.size.height + kFrameSize.height}};
+    const Frame frame = FrameOf(GetSession().window);
+    return {client.origin - frame.topLeft,
+            {client.size.width + frame.size.width, client.size.height + frame.size.height}};
 }
 
 Point ClientToScreen(WindowHandle window, Point point) {

@@ -63,7 +63,8 @@ void SetWindowIcon(WindowHandle window, const Icon& icon);
 void SetWindowPos(WindowHandle window, WindowStyle style, const Rect& outer);
 /// The outer top-left corner; nothing while the window is minimised or covers the monitor.
 std::optional<Point> GetWindowPlacement(WindowHandle window);
-/// The outer rectangle of a captioned window with this client area.
+/// The outer rectangle of a captioned window with this client area, by the frame that the window system has told for
+/// the program's window, or else by a frame of a common size.
 Rect AdjustWindowRect(const Rect& client);
 Point ClientToScreen(WindowHandle window, Point point);
 

@@ -13,20 +13,28 @@ namespace {
 using platform::win32::Point;
 using platform::win32::Size;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr Size kScreen{1600, 1000};
 constexpr Size kWindowClient{1366, 768};
+constexpr Point kInsideMarkerInWindow{271 + 20, 200 + 20};
+// 1228 units are visible, from x = -102 on.
+constexpr Point kInsideMarkerOnScreen{289, 286};
+
+enum class Start { Windowed, FullScreen };
 
 class RealWindowTest : public testing::Test {
 protected:
-    explicit RealWindowTest(XSession::WindowManager manager = XSession::WindowManager::Openbox)
-        : mSession(kScreen, manager) {}
+    explicit RealWindowTest(XSession::WindowManager manager = XSession::WindowManager::Openbox,
+                            Start start = Start::Windowed)
+        : mSession(kScreen, manager), mStart(start) {}
 
     void SetUp() override {
-        mGame = Launch();
+        const bool windowed = mStart == Start::Windowed;
+        mGame = windowed ? Launch() : Launch({});
         mWindow = mSession.FindWindow(*mGame);
-        ASSERT_TRUE(Shows({271 + 20, 200 + 20}, SampleScreen::kMarkerColor))
+        ASSERT_TRUE(Shows(windowed ? kInsideMarkerInWindow : kInsideMarkerOnScreen, SampleScreen::kMarkerColor))
             << mGame->GetOutput() << mGame->GetErrors() << mSession.Do({"getwindowgeometry", mWindow});
     }
 
@@ -64,8 +72,7 @@ protected:
         mSession.Do({"key", "alt+Return"});
         ASSERT_TRUE(Says({"full screen"}));
         EXPECT_TRUE(Eventually([&] { return mSession.GetClientSize(mWindow) == kScreen; }));
-        // 1228 units are visible, from x = -102 on.
-        EXPECT_TRUE(Shows({289, 286}, SampleScreen::kMarkerColor));
+        EXPECT_TRUE(Shows(kInsideMarkerOnScreen, SampleScreen::kMarkerColor));
         EXPECT_TRUE(Shows({1599, 999}, SampleScreen::kOutsideColor));
         mSession.Do({"mousemove", "800", "500"});
         EXPECT_TRUE(Says({"move 512,384"}));
@@ -78,6 +85,7 @@ protected:
     }
 
     XSession mSession;
+    Start mStart;
     std::unique_ptr<ChildProcess> mGame;
     std::string mWindow;
     std::size_t mHeard = 0;
@@ -140,6 +148,40 @@ TEST_F(RealWindowTest, ASecondStartRestoresTheFirstAndLeavesItsLogButAKilledGame
     mGame->Wait();
     mGame = Launch();
     EXPECT_NE(mSession.FindWindow(*mGame), "");
+}
+
+class FullScreenStartTest : public RealWindowTest {
+protected:
+    FullScreenStartTest() : RealWindowTest(XSession::WindowManager::Openbox, Start::FullScreen) {}
+};
+
+TEST_F(FullScreenStartTest, AltEnterPutsTheFrameOfTheWindowAtTheTopLeftCornerOfTheScreen) {
+    mSession.Do({"key", "alt+Return"});
+    ASSERT_TRUE(Says({"windowed"}));
+    ASSERT_TRUE(Eventually([&] { return mSession.GetClientSize(mWindow) == kWindowClient; }));
+    ASSERT_TRUE(Shows(kInsideMarkerInWindow, SampleScreen::kMarkerColor));
+
+    const Point client = mSession.Locate(mWindow, {});
+    ASSERT_GT(client.y, 0) << "The window has no title bar";
+    mSession.MoveMouse(mWindow, {kWindowClient.width / 2, kWindowClient.height / 2});
+    const Picture screen = mSession.Screenshot();
+    const std::uint32_t desktop = screen.At(kScreen.width - 1, kScreen.height - 1);
+    // All between the screen's edges and the client area is frame: title bar above, border to the left.
+    constexpr int kAlongEdge = 100;
+    std::vector<int> desktopRowsAbove;
+    for (int y = 0; y < client.y; ++y) {
+        if (screen.At(client.x + kAlongEdge, y) == desktop) {
+            desktopRowsAbove.push_back(y);
+        }
+    }
+    std::vector<int> desktopColumnsLeft;
+    for (int x = 0; x < client.x; ++x) {
+        if (screen.At(x, client.y + kAlongEdge) == desktop) {
+            desktopColumnsLeft.push_back(x);
+        }
+    }
+    EXPECT_THAT(desktopRowsAbove, IsEmpty()) << "client area at " << client.x << "," << client.y;
+    EXPECT_THAT(desktopColumnsLeft, IsEmpty()) << "client area at " << client.x << "," << client.y;
 }
 
 class BareDisplayTest : public RealWindowTest {
