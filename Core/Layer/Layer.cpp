@@ -41,6 +41,10 @@ Layer* Layer::DetachFromParent(Layer* layer) {
 
 void Layer::DeleteChildren(Recursion recursion) {
     for (Layer* child : mChildLayers.Forward()) {
+        if (child->mOwned) {
+            RemoveChild(*child);
+            continue;
+        }
         if (recursion == Recursion::Subtree) {
             child->DeleteChildren(recursion);
         }

@@ -6,7 +6,9 @@
 //
 // Ownership. A layer borrows its children and its hit-test listener; whoever made a layer owns it. They may die in any
 // order: a dying layer leaves its parent and orphans its children. A hit-test handler may add, remove and delete any
-// layer; a draw hook any but the one it is called for and that one's ancestors.
+// layer; a draw hook any but the one it is called for and that one's ancestors. An object that keeps layers of its own
+// in the tree, as members or through owning pointers, marks them owned, so that deleting a subtree around them leaves
+// them to it.
 
 #include "Core/Base/Delegate.h"
 #include "Core/Base/WalkList.h"
@@ -35,8 +37,12 @@ public:
     void RemoveChild(Layer& child);
     /// Returns the layer, which may be null.
     static Layer* DetachFromParent(Layer* layer);
-    /// For children that were made with `new` and have no other owner.
+    /// For children that were made with `new` and have no other owner. An owned child is detached instead and left,
+    /// with all below it, to its owner; either way the layer ends without children.
     void DeleteChildren(Recursion recursion);
+
+    /// For a layer that an object keeps: DeleteChildren never deletes it.
+    void MarkOwned() { mOwned = true; }
 
     Layer* GetParent() const { return mParent; }
     const std::vector<Layer*>& GetChildLayers() const { return mChildLayers.Items(); }
@@ -112,6 +118,7 @@ private:
     bool mSubtreeBoxValid = true;
     bool mParentChanged = false;
     bool mInheritAlpha = true;
+    bool mOwned = false;
 };
 
 } // namespace layer

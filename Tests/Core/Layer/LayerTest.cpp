@@ -49,6 +49,29 @@ TEST(LayerTest, DeletingChildrenReachesGrandchildrenOnlyWhenAsked) {
     }
 }
 
+TEST(LayerTest, DeletingChildrenDetachesOwnedLayersAndLeavesWhatIsBelowThemToTheirOwner) {
+    for (const Recursion recursion : {Recursion::None, Recursion::Subtree}) {
+        Layer root;
+        Layer owned;
+        Layer ownedGrandchild;
+        owned.MarkOwned();
+        ownedGrandchild.MarkOwned();
+        const base::WatchPtr<Layer> child(new Layer);
+        const base::WatchPtr<Layer> belowOwned(new Layer);
+        root.AddChild(owned);
+        root.AddChild(*child);
+        child->AddChild(ownedGrandchild);
+        owned.AddChild(*belowOwned);
+        root.DeleteChildren(recursion);
+        EXPECT_FALSE(child);
+        EXPECT_THAT(root.GetChildLayers(), ElementsAre());
+        EXPECT_EQ(owned.GetParent(), nullptr);
+        EXPECT_EQ(ownedGrandchild.GetParent(), nullptr);
+        EXPECT_THAT(owned.GetChildLayers(), ElementsAre(belowOwned.Get()));
+        delete belowOwned.Get();
+    }
+}
+
 TEST(LayerTest, ContentIsScaledThenRotatedThenMovedAndGameToLocalUndoesThat) {
     Layer root;
     Layer middle;
