@@ -14,6 +14,7 @@ std::unique_ptr<Layer> MakeObjectLayer(const animation::AnimObject& object) {
     layer->SetTinted(object.color.has_value());
     layer->SetAdditive(object.additive);
     layer->SetInheritAlpha(object.inheritAlpha);
+    layer->MarkOwned();
     return layer;
 }
 

@@ -77,11 +77,16 @@ struct SceneTest : testing::Test {
     }
 
     LFResultEnum Load(const std::string& scene, const std::string& library = LibraryFile()) {
+        return LoadInto(layer, scene, library);
+    }
+
+    LFResultEnum LoadInto(layer::SceneLWLayer& target, const std::string& scene,
+                          const std::string& library = LibraryFile()) {
         folder.Write("scene/a.scn", scene);
         folder.Write("scene/shapes.lib", library);
         animation::SceneHandle handle;
         LF_TRY(animation::LoadScene(u"scene/a.scn", &renderer.GetRender(), handle));
-        return layer.SetAnimData(handle);
+        return target.SetAnimData(handle);
     }
 
     /// The colour in the middle of every square of 10 along the top.
@@ -116,6 +121,21 @@ TEST_F(SceneTest, ChildrenFollowTheirParentAndTimeRunsOnlyWhilePlaying) {
     layer.SetPlaying(true);
     ASSERT_TRUE(Succeeded(layer.Update(2)));
     EXPECT_THAT(Row(), testing::ElementsAre(kBlack, kBlack, kBlack, testing::Ne(kBlack)));
+}
+
+TEST_F(SceneTest, DeletingASubtreeThatHoldsASceneLeavesTheObjectLayersToIt) {
+    auto root = std::make_unique<layer::Layer>();
+    const base::WatchPtr<layer::SceneLWLayer> scene(new layer::SceneLWLayer);
+    ASSERT_TRUE(Succeeded(LoadInto(*scene, SceneFile({{.mesh = "red"}, {.mesh = "blue", .parent = 1}, {}}))));
+    root->AddChild(*scene);
+    const base::WatchPtr<layer::Layer> parentObject(&scene->GetObjectLayer(0));
+    const base::WatchPtr<layer::Layer> childObject(&scene->GetObjectLayer(1));
+    ASSERT_EQ(childObject->GetParent(), parentObject.Get());
+
+    root->DeleteChildren(layer::Recursion::Subtree);
+    EXPECT_FALSE(scene || parentObject || childObject);
+    EXPECT_THAT(root->GetChildLayers(), testing::ElementsAre());
+    root.reset();
 }
 
 TEST_F(SceneTest, DamagedFilesAreRefusedAndNamed) {
