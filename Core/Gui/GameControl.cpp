@@ -21,6 +21,9 @@ LFResultEnum GameControl::SetItem(std::size_t index, std::unique_ptr<layer::Laye
     if (index >= mItems.size()) {
         return LFResultEnum::Failure;
     }
+    if (item) {
+        item->MarkOwned();
+    }
     mItems[index] = std::move(item);
     mItemBounds = mItemBounds ? mItemBounds->Union(rect.ToFloat()) : rect.ToFloat();
     return LFResultEnum::Ok;

@@ -84,6 +84,7 @@ layer::TextLayer& GameControlHelper::AddTextLayer(layer::FontHandle font, std::u
 
 layer::Layer& GameControlHelper::Adopt(std::unique_ptr<layer::Layer> layer, HitMode hitMode, layer::Layer* parent,
                                        Side side) {
+    layer->MarkOwned();
     if (hitMode == HitMode::None) {
         layer->SetHitTestEnabled(false);
     } else if (hitMode == HitMode::Trap) {

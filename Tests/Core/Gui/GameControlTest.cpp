@@ -108,5 +108,25 @@ TEST_F(GameControlTest, AControlSitsInTheMiddleOfItsItems) {
     EXPECT_EQ(control.GetItem(2)->GetPosition(), (Vector3{-15, -20, 0}));
 }
 
+TEST_F(GameControlTest, DeletingASubtreeThatHoldsAControlLeavesItsItemsAndLayersToIt) {
+    auto root = std::make_unique<layer::Layer>();
+    const base::WatchPtr<GameControl> control(new GameControl(2));
+    ASSERT_EQ(control->Open(u"panel", frame, &listener, control.Get()), kOk);
+    ASSERT_EQ(control->LoadItem(0, u"in"), kOk);
+    control->CenterItems();
+    root->AddChild(*control);
+    layer::ImageLayer* shadow = nullptr;
+    ASSERT_EQ(control->InsertImageLayer(u"ac", HitMode::None, root.get(), &shadow), kOk);
+    const base::WatchPtr<layer::Layer> item(control->GetItem(0));
+    const base::WatchPtr<layer::Layer> caption(&control->AddTextLayer(font.Handle(), u"ab", HitMode::None, item.Get()));
+    const base::WatchPtr<layer::Layer> shadowWatch(shadow);
+    ASSERT_THAT(root->GetChildLayers(), ElementsAre(shadow, control.Get()));
+
+    root->DeleteChildren(layer::Recursion::Subtree);
+    EXPECT_FALSE(control || item || caption || shadowWatch);
+    EXPECT_THAT(root->GetChildLayers(), ElementsAre());
+    root.reset();
+}
+
 } // namespace
 } // namespace gui
