@@ -227,6 +227,9 @@ void Widget::SetLayer(base::MaybeOwned<layer::Layer> root, DrawHooks hooks) {
     if (root.Get() != mOwnedRootLayer.get() || !root) {
         mRootLayer = root.Get();
         mOwnedRootLayer = root.TakeOwned();
+        if (mOwnedRootLayer) {
+            mOwnedRootLayer->MarkOwned();
+        }
     }
     InstallDrawHooks(hooks);
 }

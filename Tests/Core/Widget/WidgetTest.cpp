@@ -136,6 +136,21 @@ TEST_F(WidgetTest, ClearingDeletesTheSubtreeOnlyWhenAsked) {
     EXPECT_FALSE(child || grandchild);
 }
 
+TEST_F(WidgetTest, DeletingTheLayersUnderAFrameLeavesTheRootLayersOfItsWidgetsToThem) {
+    const base::WatchPtr<layer::Layer> decoration(new layer::Layer);
+    screen.GetLayer()->AddChild(*decoration);
+    const base::WatchPtr<layer::Layer> aRoot(a->GetLayer());
+    const base::WatchPtr<layer::Layer> a1Root(a1->GetLayer());
+    screen.GetLayer()->DeleteChildren(layer::Recursion::Subtree);
+    EXPECT_FALSE(decoration);
+    EXPECT_TRUE(screen.GetLayer()->GetChildLayers().empty());
+    ASSERT_TRUE(aRoot && a1Root);
+    EXPECT_EQ(a1Root->GetParent(), aRoot.Get());
+
+    a.reset();
+    EXPECT_FALSE(aRoot);
+}
+
 TEST_F(WidgetTest, ATrapFocusesItsFrameAndHidesWhatIsBehindIt) {
     TrapHitTestListener trap(&screen);
     b1.GetLayer()->SetHitTestListener(&trap);
