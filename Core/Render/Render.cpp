@@ -122,6 +122,9 @@ LFResultEnum Render::LoadImage(std::u16string_view name, file::ImageContainer* c
     std::u16string key = container != nullptr ? container->GetPath() : std::u16string();
     key += name;
     const auto texture = resource::ResourceManager::Instance().Get<resource::ResourceTexture>(key);
+    if (!texture) {
+        return LFResultEnum::Failure;
+    }
     LF_TRY(texture->LoadFrom(*this, container, name));
     image = std::make_unique<Image>();
     image->SetResource(texture);

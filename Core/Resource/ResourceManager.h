@@ -20,7 +20,7 @@ public:
     std::map<std::u16string, Resource*, std::less<>> resources;
 };
 
-class ResourceManager final : public base::Singletone<ResourceManager> {
+class ResourceManager : public base::Singletone<ResourceManager> {
 public:
     /// The resource of that kind and name; a new one is not loaded. Empty if the kind refuses the name.
     template <typename Kind>
@@ -33,9 +33,11 @@ public:
     /// Unloads and deletes the resource. One that fails to unload is kept.
     LFResultEnum Release(Resource& resource);
 
-private:
-    Resource* Get(std::type_index kind, std::u16string_view name, std::unique_ptr<Resource> (*create)());
+protected:
+    /// Null when the kind refuses the name.
+    virtual Resource* Get(std::type_index kind, std::u16string_view name, std::unique_ptr<Resource> (*create)());
 
+private:
     std::map<std::type_index, MapDestroyer> mKinds;
 };
 

@@ -1,6 +1,8 @@
+#include "Core/Base/Singletone.h"
 #include "Core/Base/StringUtils.h"
 #include "Core/File/FileManager.h"
 #include "Core/File/ImageContainer.h"
+#include "Core/Resource/ResourceManager.h"
 #include "Tests/Core/Render/DrawnVertices.h"
 #include "Tests/Core/Render/SampleFiles.h"
 #include "Tests/Support/ContentFolder.h"
@@ -106,6 +108,28 @@ TEST_F(ImageTest, AFailedLoadNamesTheFileAndCanBeTriedAgain) {
 
     mContent.Write("cut.dds", MakePlainDds(4, 4));
     EXPECT_NE(LoadFile(u"cut"), nullptr);
+}
+
+/// Hands out nothing, as the manager does for a name that its kind refuses.
+class EmptyResourceManager final : public resource::ResourceManager {
+    resource::Resource* Get(std::type_index /*kind*/, std::u16string_view /*name*/,
+                            std::unique_ptr<resource::Resource> (* /*create*/)()) override {
+        return nullptr;
+    }
+};
+
+TEST(RenderImage, IsNotMadeWhenTheResourceManagerHandsOutNoTexture) {
+    base::SingletoneBase::DestroyRegistry(); // So that the empty manager is the only one.
+    const test::ContentFolder content;
+    content.Write("own.dds", MakePlainDds(3, 2));
+    const test::TestRenderer renderer;
+    std::unique_ptr<Image> image;
+    {
+        const EmptyResourceManager empty;
+        EXPECT_EQ(renderer.GetRender().LoadImage(u"own", nullptr, image), LFResultEnum::Failure);
+        EXPECT_EQ(image, nullptr);
+    }
+    EXPECT_EQ(renderer.GetRender().LoadImage(u"own", nullptr, image), LFResultEnum::Ok);
 }
 
 } // namespace
