@@ -13,14 +13,17 @@ DialogNavigator::DialogNavigator() = default;
 DialogNavigator::~DialogNavigator() = default;
 
 LFResultEnum DialogNavigator::Open(std::unique_ptr<TavrinDialog> dialog, TavrinDialog* current) {
-    if (current != nullptr) {
-        mReplaced = current;
-        mPending = std::move(dialog);
-        return current->Hide(widget::Disposal::Delete);
+    if (current == nullptr || current->GetStage() == TavrinDialog::Stage::Closed) {
+        LF_TRY(TakePlace());
+        return BuildAndShow(std::move(dialog));
     }
-    LF_TRY(ShowBackdrop());
-    ++mOpenCount;
-    return BuildAndShow(std::move(dialog));
+    // One that began hiding before it was to be replaced has given up its place already.
+    if (current->GetStage() == TavrinDialog::Stage::Hiding && current != mReplaced) {
+        LF_TRY(TakePlace());
+    }
+    mReplaced = current;
+    mPending = std::move(dialog);
+    return current->Hide(widget::Disposal::Delete);
 }
 
 void DialogNavigator::UnregisterMainMenu(const MainMenu& menu) {
@@ -46,6 +49,12 @@ LFResultEnum DialogNavigator::OnDialogClosed(const TavrinDialog& dialog) {
 LFResultEnum DialogNavigator::OnBackdropDestroyed() {
     mBackdrop = nullptr;
     return Services().frames->ResendMouseMove();
+}
+
+LFResultEnum DialogNavigator::TakePlace() {
+    LF_TRY(ShowBackdrop());
+    ++mOpenCount;
+    return LFResultEnum::Ok;
 }
 
 LFResultEnum DialogNavigator::ShowBackdrop() {

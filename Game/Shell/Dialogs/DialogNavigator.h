@@ -2,8 +2,8 @@
 
 // Shows the game's dialogs modally over a fading backdrop and keeps the main menu disabled while one is up.
 // Every opener takes the shown dialog that the new one is to replace, or null: the new one is then built and shown when
-// the old one has closed. A dialog that cannot be built is logged and deleted, and the screen is given back.
-// The frame manager owns the dialogs and the backdrop.
+// the old one has closed, at once if it has closed already. A dialog that cannot be built is logged and deleted, and
+// the screen is given back. The frame manager owns the dialogs and the backdrop.
 
 #include "Core/Base/Result.h"
 
@@ -37,7 +37,8 @@ public:
     LFResultEnum OpenIngameMenu(IngameDialogListener* listener, TavrinDialog* current = nullptr);
     LFResultEnum OpenExitConfirm(TavrinDialog* current = nullptr);
 
-    /// The dialogs that have been shown and have neither started hiding nor handed their place to another.
+    /// One place for each dialog that is up or on its way up: taken when it is opened, handed on to the dialog that
+    /// replaces it, and given back when it starts hiding.
     int GetOpenCount() const { return mOpenCount; }
 
     /// A menu that dies takes back only its own registration: its successor may be there already.
@@ -52,6 +53,7 @@ private:
     static LFResultEnum ConfirmExit(CommonDialog& dialog);
     static LFResultEnum CancelExit(CommonDialog& dialog);
 
+    LFResultEnum TakePlace();
     LFResultEnum ShowBackdrop();
     LFResultEnum BuildAndShow(std::unique_ptr<TavrinDialog> dialog);
     void GiveUpPlace();

@@ -14,7 +14,7 @@ TavrinDialog::TavrinDialog(std::string name) : Dialog(std::move(name)) {
 }
 
 LFResultEnum TavrinDialog::OnShown() {
-    if (mHiding) {
+    if (mStage != Stage::Up) {
         return LFResultEnum::Ok;
     }
     LF_TRY(SetDisabled(false));
@@ -22,9 +22,10 @@ LFResultEnum TavrinDialog::OnShown() {
 }
 
 LFResultEnum TavrinDialog::Hide(widget::Disposal disposal) {
-    if (std::exchange(mHiding, true)) {
+    if (mStage != Stage::Up) {
         return LFResultEnum::Ok;
     }
+    mStage = Stage::Hiding;
     LF_TRY(SetDisabled(true));
     // First, because a dialog without effects closes within Hide, and the navigator must hear of the two in order.
     Services().navigator->OnDialogHide(*this);
@@ -33,6 +34,7 @@ LFResultEnum TavrinDialog::Hide(widget::Disposal disposal) {
 
 LFResultEnum TavrinDialog::Close() {
     LF_TRY(Dialog::Close());
+    mStage = Stage::Closed;
     return Services().navigator->OnDialogClosed(*this);
 }
 

@@ -11,6 +11,9 @@ class TavrinDialog : public widget::Dialog, public gui::GameControlHelper {
 public:
     static constexpr float kLetterSpacing = 2.0f;
 
+    /// How far the dialog is on its way out.
+    enum class Stage { Up, Hiding, Closed };
+
     /// The name selects the effects.
     explicit TavrinDialog(std::string name);
 
@@ -19,6 +22,8 @@ public:
     LFResultEnum Hide(widget::Disposal disposal) override;
     LFResultEnum Close() override;
     LFResultEnum OnAddedToManager() override;
+
+    Stage GetStage() const { return mStage; }
 
 protected:
     /// "data/gui/" + name.
@@ -48,5 +53,5 @@ protected:
 private:
     layer::TextLayer& AddSpacedText(std::u16string_view text, const layer::FontHandle& font, layer::TextLayer** added);
 
-    bool mHiding = false;
+    Stage mStage = Stage::Up;
 };

@@ -14,6 +14,16 @@ protected:
 
     static DialogNavigator& Get() { return *Services().navigator; }
 
+    static std::vector<TavrinDialog*> FindDialogs() {
+        std::vector<TavrinDialog*> found;
+        for (widget::Frame* frame : Services().frames->GetFrames()) {
+            if (auto* dialog = dynamic_cast<TavrinDialog*>(frame)) {
+                found.push_back(dialog);
+            }
+        }
+        return found;
+    }
+
     /// The menu is alone on the screen, and its buttons work.
     void ExpectTheMenuBack() {
         WaitFor<MainMenu>();
@@ -44,6 +54,38 @@ TEST_P(Navigator, AReplacementWaitsForTheOldDialogToCloseAndKeepsTheCountAndTheB
         EXPECT_EQ(Get().GetOpenCount(), 0);
     }
     ExpectTheMenuBack();
+}
+
+TEST_P(Navigator, AReplacementHoldsOnePlaceAndTheBackdropWhenAndHoweverOftenTheOldDialogIsHidden) {
+    using Call = std::function<void(OptionsDialog&)>;
+    const Call hide = [](OptionsDialog& old) { EXPECT_EQ(old.Hide(widget::Disposal::Delete), LFResultEnum::Ok); };
+    const Call replace = [](OptionsDialog& old) { EXPECT_EQ(Get().OpenProfiles(&old), LFResultEnum::Ok); };
+    const Call replaceByExit = [](OptionsDialog& old) { EXPECT_EQ(Get().OpenExitConfirm(&old), LFResultEnum::Ok); };
+    const std::pair<std::string_view, std::vector<Call>> orders[] = {
+        {"hide, then replace", {hide, replace}},
+        {"replace, then hide", {replace, hide}},
+        {"hide twice, then replace", {hide, hide, replace}},
+        {"replace twice", {replaceByExit, replace}},
+        {"hide, then replace twice", {hide, replaceByExit, replace}},
+    };
+    ASSERT_EQ(Get().OpenOptions(), LFResultEnum::Ok);
+    for (const auto& [order, calls] : orders) {
+        SCOPED_TRACE(order);
+        OptionsDialog& old = WaitFor<OptionsDialog>();
+        for (const Call& call : calls) {
+            call(old);
+        }
+        WaitFor<ProfilesDialog>();
+        RunFor(2.0f);
+        // Without effects an old dialog is gone at once, and a second replacement of it opens over the first.
+        const std::vector<TavrinDialog*> shown = FindDialogs();
+        EXPECT_EQ(Get().GetOpenCount(), static_cast<int>(shown.size()));
+        EXPECT_NE(FindFrame<FadeFrame>(), nullptr);
+        for (TavrinDialog* dialog : shown) {
+            EXPECT_EQ(dialog->Hide(widget::Disposal::Delete), LFResultEnum::Ok);
+        }
+        ExpectTheMenuBack();
+    }
 }
 
 TEST_P(Navigator, ADialogThatCannotBeBuiltGivesTheMenuBackAlsoAsAReplacement) {
