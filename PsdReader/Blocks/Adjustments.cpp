@@ -208,8 +208,8 @@ Status ReadGradientMap(Context& context, ItemData& data) {
 Status ReadPhotoFilter(Context& context, ItemData& data) {
     PSD_TRY(ExpectVersion(context, 3, Status::BadPhotoFilterVersion));
     PhotoFilter& filter = data.emplace<PhotoFilter>();
-    for (std::int32_t& component : filter.color) {
-        component = ReadI32(context) >> 8;
+    for (std::uint32_t& component : filter.color) {
+        component = PsdReader_ReadU32(context) >> 8;
     }
     filter.density = PsdReader_ReadU32(context);
     filter.preserveLuminosity = PsdReader_ReadBool(context);

@@ -93,7 +93,7 @@ struct GradientMap {
 };
 
 struct PhotoFilter {
-    std::array<std::int32_t, 3> color{};
+    std::array<std::uint32_t, 3> color{};
     std::uint32_t density = 0;
     bool preserveLuminosity = false;
 };

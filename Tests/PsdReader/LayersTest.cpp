@@ -167,8 +167,8 @@ TEST(PsdAdjustments, FixedRecordsAreReadToTheirLastField) {
     EXPECT_EQ(LoadItem<Threshold>("thrs", U16({128, 0})).level, 128);
     EXPECT_EQ(LoadItem<Posterize>("post", U16({4, 0})).levels, 4);
     EXPECT_THAT(LoadItem<ChannelMixer>("mixr", U16({1, 0}) + Counting(20)).rows[3], ElementsAre(16, 17, 18, 19, 20));
-    EXPECT_THAT(LoadItem<PhotoFilter>("phfl", U16({3}) + U32({0x100, 0x200, 0x3FF, 25}) + U8({1, 0})),
-                FieldsAre(ElementsAre(1, 2, 3), 25U, true));
+    EXPECT_THAT(LoadItem<PhotoFilter>("phfl", U16({3}) + U32({0x100, 0xFFFFFF00, 0x3FF, 25}) + U8({1, 0})),
+                FieldsAre(ElementsAre(1U, 0xFFFFFFU, 3U), 25U, true));
 }
 
 TEST(PsdAdjustments, AGradientMapHasNoiseSettingsOnlyWhenItSaysSo) {
