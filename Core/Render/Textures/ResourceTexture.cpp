@@ -65,6 +65,9 @@ LFResultEnum ResourceTexture::LoadLayer() {
 
 LFResultEnum ResourceTexture::LoadAtlas() {
     auto atlas = ResourceManager::Instance().Get<ResourceTexture>(atlasPath);
+    if (!atlas) {
+        return Refuse(u"the resource manager hands out no atlas");
+    }
     if (atlas.Get() == this) {
         return Refuse(u"it is its own atlas");
     }

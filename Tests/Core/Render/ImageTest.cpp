@@ -110,26 +110,39 @@ TEST_F(ImageTest, AFailedLoadNamesTheFileAndCanBeTriedAgain) {
     EXPECT_NE(LoadFile(u"cut"), nullptr);
 }
 
-/// Hands out nothing, as the manager does for a name that its kind refuses.
-class EmptyResourceManager final : public resource::ResourceManager {
-    resource::Resource* Get(std::type_index /*kind*/, std::u16string_view /*name*/,
-                            std::unique_ptr<resource::Resource> (* /*create*/)()) override {
-        return nullptr;
+/// Hands out nothing for one name, as the manager does for a name that its kind refuses.
+class RefusingResourceManager final : public resource::ResourceManager {
+public:
+    explicit RefusingResourceManager(std::u16string_view refused) : mRefused(refused) {}
+
+private:
+    resource::Resource* Get(std::type_index kind, std::u16string_view name,
+                            std::unique_ptr<resource::Resource> (*create)()) override {
+        return name == mRefused ? nullptr : ResourceManager::Get(kind, name, create);
     }
+
+    std::u16string mRefused;
 };
 
-TEST(RenderImage, IsNotMadeWhenTheResourceManagerHandsOutNoTexture) {
-    base::SingletoneBase::DestroyRegistry(); // So that the empty manager is the only one.
+TEST(RenderImage, IsNotMadeWhenTheResourceManagerHandsOutNoTextureOrNoAtlas) {
+    base::SingletoneBase::DestroyRegistry(); // So that the stand-in is the only manager.
     const test::ContentFolder content;
-    content.Write("own.dds", MakePlainDds(3, 2));
+    content.Write("menu/own.dds", MakePlainDds(3, 2));
+    content.Write("menu/layers.xml", R"(<Layers>
+        <Layer name="part" width="2" height="2" atlas="own" tu1="0" tv1="0" tu2="1" tv2="1"/>
+        </Layers>)");
     const test::TestRenderer renderer;
+    const auto layout = file::FileManager::Instance().OpenPsd(u"menu");
     std::unique_ptr<Image> image;
     {
-        const EmptyResourceManager empty;
-        EXPECT_EQ(renderer.GetRender().LoadImage(u"own", nullptr, image), LFResultEnum::Failure);
+        const RefusingResourceManager refusing(u"menu/own");
+        EXPECT_EQ(renderer.GetRender().LoadImage(u"menu/own", nullptr, image), LFResultEnum::Failure);
+        EXPECT_EQ(image, nullptr);
+        EXPECT_EQ(renderer.GetRender().LoadImage(u"part", layout.get(), image), LFResultEnum::Failure);
         EXPECT_EQ(image, nullptr);
     }
-    EXPECT_EQ(renderer.GetRender().LoadImage(u"own", nullptr, image), LFResultEnum::Ok);
+    EXPECT_EQ(renderer.GetRender().LoadImage(u"menu/own", nullptr, image), LFResultEnum::Ok);
+    EXPECT_EQ(renderer.GetRender().LoadImage(u"part", layout.get(), image), LFResultEnum::Ok);
 }
 
 } // namespace
