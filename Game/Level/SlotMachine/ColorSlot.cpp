@@ -14,35 +14,46 @@ LFResultEnum ColorSlot::Init(file::ImageContainer& layout, layer::Layer& parent,
     LF_TRY(LayerFactory::CreateImage(layout, prefix + u"gem", &parent, mGem));
     LF_TRY(LayerFactory::CreateText(layout, prefix + u"gem_txt", u"", &parent, mCounter));
     mCounter->SetPosition(LayerFactory::WholeCenter(mGem.info.rect));
+    mCounter->SetVisible(false);
     return LFResultEnum::Ok;
 }
 
 void ColorSlot::SetCapacity(int capacity) {
     mFill->SetMax(static_cast<unsigned>(capacity));
-    Refresh();
 }
 
 int ColorSlot::Add(int amount) {
+    // The last few chips are counted down.
+    constexpr int kCountDownFrom = 5;
+    if (IsFull()) {
+        return amount;
+    }
     const unsigned overflow = mFill->SetValue(mFill->GetValue() + static_cast<unsigned>(amount));
-    Refresh();
+    const int missing = GetMissing();
+    if (missing == 0) {
+        mGem->SetVisible(false);
+        mCounter->SetVisible(false);
+    } else if (missing <= kCountDownFrom) {
+        mCounter->SetText(base::Format(u"%d", missing));
+        mCounter->SetVisible(true);
+    }
     return static_cast<int>(overflow);
 }
 
 void ColorSlot::Show() {
-    mFill->SetVisible(true);
-    Refresh();
+    SetShown(true);
 }
 
 void ColorSlot::Hide() {
-    mFill->SetVisible(false);
-    Refresh();
+    SetShown(false);
 }
 
-void ColorSlot::Refresh() {
-    constexpr int kCountDownFrom = 5;
-    mGem->SetVisible(mFill->IsVisible() && !IsFull());
-    mCounter->SetVisible(mGem->IsVisible() && GetMissing() <= kCountDownFrom);
-    if (mCounter->IsVisible()) {
-        mCounter->SetText(base::Format(u"%d", GetMissing()));
-    }
+std::u16string_view ColorSlot::GetShownCount() const {
+    return mCounter->IsVisible() ? std::u16string_view(mCounter->GetText()) : std::u16string_view();
+}
+
+void ColorSlot::SetShown(bool shown) {
+    mFill->SetVisible(shown);
+    mGem->SetVisible(shown);
+    mCounter->SetVisible(false);
 }

@@ -9,6 +9,7 @@ using testing::ElementsAre;
 using enum SlotSymbol;
 
 constexpr int kPointsOfFilling = 4 * 150;
+constexpr std::u16string_view kNoCount;
 
 class Slots : public test::LevelTest {
 protected:
@@ -36,6 +37,40 @@ TEST_F(Slots, EachSymbolPaysOnceByTheNumberOfItsReels) {
     FillSlots();
     FinishSpin();
     EXPECT_EQ(GetProgress().GetCrystals(), 4);
+}
+
+TEST_F(Slots, ASlotThatIsShownCountsDownFromItsColoursNextChipOn) {
+    BeginPlay("moves='20' time='0' chips='4' A1='100'");
+    const auto expectShown = [this](std::string_view when) {
+        for (const ColorSlot& slot : GetSlots().GetSlots()) {
+            EXPECT_TRUE(slot.IsFillShown() && slot.IsGemShown()) << when;
+            EXPECT_EQ(slot.GetShownCount(), kNoCount) << when;
+        }
+    };
+    expectShown("at the start, though three chips are missing");
+    RigReels({Score, Score, Score, Score});
+    FillSlots();
+    for (const ColorSlot& slot : GetSlots().GetSlots()) {
+        EXPECT_FALSE(slot.IsFillShown() || slot.IsGemShown()) << "in the spin";
+        EXPECT_EQ(slot.GetShownCount(), kNoCount) << "in the spin";
+    }
+    FinishSpin();
+    expectShown("after the spin");
+
+    const ColorSlot& green = GetSlots().GetSlots().front();
+    ASSERT_EQ(green.GetColour(), ChipColor::Green);
+    StartMove('g', 3);
+    for (const std::u16string_view count : {u"2", u"1"}) {
+        ASSERT_TRUE(RunUntil([&] { return green.GetShownCount() == count; }, 2.0f));
+        EXPECT_TRUE(green.IsGemShown());
+    }
+    FinishMove();
+    EXPECT_TRUE(green.IsFillShown());
+    EXPECT_FALSE(green.IsGemShown());
+    EXPECT_EQ(green.GetShownCount(), kNoCount);
+    for (const ColorSlot& slot : GetSlots().GetSlots().subspan(1)) {
+        EXPECT_EQ(slot.GetShownCount(), kNoCount) << "A chip counts only in its own colour";
+    }
 }
 
 TEST_F(Slots, LuckPaysPointsWhenOnlyTheScoreIsLeftAndAPrizeCanWinTheLevel) {
