@@ -24,6 +24,7 @@ public:
     std::span<const ColorSlot> GetSlots() const { return mSlots; }
     /// Of the last spin, one for each of its reels.
     std::span<const SlotSymbol> GetSymbols() const { return mSymbols; }
+    const SlotPrizeIcon& GetPrizeIcon(std::size_t reel) const { return mColumns.at(reel).prize; }
 
 private:
     struct Column {

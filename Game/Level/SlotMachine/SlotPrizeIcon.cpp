@@ -2,6 +2,8 @@
 
 namespace {
 
+using EffectState = StandingEffect::Emitter::State;
+
 constexpr float kSwellSeconds = 0.5f;
 constexpr float kSwellBy = 0.4f;
 constexpr float kFlightSeconds = 1.0f;
@@ -21,7 +23,7 @@ void FlyState::Update(float seconds) {
     const bool landed = math::MoveTowards(mIcon.mStateProgress, seconds / kFlightSeconds, 1.0f);
     mIcon.mContainer.SetPosition(mIcon.mStart + (mIcon.GetLook().target - mIcon.mStart) * mIcon.mStateProgress);
     if (landed) {
-        mIcon.mLanded->Invoke();
+        mIcon.Land();
     }
 }
 
@@ -42,12 +44,13 @@ LFResultEnum SlotPrizeIcon::Init(file::ImageContainer& layout, layer::ImageLayer
     const float halfIcon = math::Floor(mLooks.front().picture->GetWidth() / 2);
     mStart = {slotBack.GetX() - frame.GetX() + halfIcon + kColumnShift, math::Floor(frame.GetHeight() / 2)};
     mContainer.SetPosition(mStart);
-    mFlash.Burst();
+    mFlash.SetState(EffectState::Interrupting);
     return LFResultEnum::Ok;
 }
 
 void SlotPrizeIcon::SetSymbol(SlotSymbol symbol) {
     Stop();
+    mHasLanded = false;
     mSymbol = symbol;
 }
 
@@ -55,13 +58,14 @@ void SlotPrizeIcon::Fire() {
     mContainer.SetPosition(mStart);
     mContainer.SetScaleXY(1.0f);
     GetLook().picture->SetVisible(true);
-    mFlash.Burst();
+    // A stopped flash that is interrupted plays its bursts once; one that is still under way runs out.
+    mFlash.SetState(EffectState::Interrupting);
     SetState(&mScaleState);
 }
 
 void SlotPrizeIcon::Vanish() {
     Stop();
-    mFlash.Burst();
+    mFlash.SetState(EffectState::Interrupting);
 }
 
 void SlotPrizeIcon::Update(float seconds) {
@@ -79,4 +83,12 @@ void SlotPrizeIcon::SetState(AnimationState* state) {
 void SlotPrizeIcon::Stop() {
     SetState(nullptr);
     GetLook().picture->SetVisible(false);
+}
+
+void SlotPrizeIcon::Land() {
+    // The machine ends every flight, this one's included, before this icon flashes where it has arrived.
+    mLanded->Invoke();
+    SetState(nullptr);
+    mHasLanded = true;
+    mFlash.SetState(EffectState::Playing);
 }

@@ -40,9 +40,15 @@ public:
     /// Calls off a flight that is under way.
     void SetSymbol(SlotSymbol symbol);
     void Fire();
-    /// Ends the flight in a flash.
+    /// Ends the flight. A flash that is under way runs out.
     void Vanish();
     void Update(float seconds);
+
+    /// Between its launch and the end of its flight.
+    bool IsActive() const { return mState != nullptr; }
+    /// Since it was the first to arrive, until the next spin.
+    bool HasLanded() const { return mHasLanded; }
+    const StandingEffect& GetFlash() const { return mFlash; }
 
 private:
     friend class FlyState;
@@ -56,6 +62,7 @@ private:
     Look& GetLook() { return mLooks[static_cast<std::size_t>(mSymbol)]; }
     void SetState(AnimationState* state);
     void Stop();
+    void Land();
 
     layer::Layer mContainer;
     StandingEffect mFlash{"slot_flash", StandingEffect::Emitter::LoopMode::Sustain};
@@ -67,4 +74,5 @@ private:
     FlyState mFlyState{*this};
     AnimationState* mState = nullptr;
     float mStateProgress = 0.0f; ///< From 0 to 1.
+    bool mHasLanded = false;
 };

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using enum SlotSymbol;
+using EffectState = StandingEffect::Emitter::State;
 
 constexpr int kPointsOfFilling = 4 * 150;
 constexpr std::u16string_view kNoCount;
@@ -71,6 +72,49 @@ TEST_F(Slots, ASlotThatIsShownCountsDownFromItsColoursNextChipOn) {
     for (const ColorSlot& slot : GetSlots().GetSlots().subspan(1)) {
         EXPECT_EQ(slot.GetShownCount(), kNoCount) << "A chip counts only in its own colour";
     }
+}
+
+TEST_F(Slots, TheFirstPrizeToLandPlaysItsFlashAndNoLaunchOrLandingCutsAFlashShort) {
+    // Here a flash outlasts two spins, so that every later launch and landing finds it under way.
+    constexpr double kFlashSeconds = 20.0;
+    constexpr double kSwellAndFlightSeconds = 1.5;
+    GetContent().Edit("data/fx/fx2.ptc", R"(life="0.4..0.6" speed="150..220")", R"(life="20" speed="150..220")");
+    BeginPlay("moves='20' time='0' chips='4' A1='100'");
+    constexpr std::size_t kReels = 4;
+    const auto flashOf = [this](std::size_t reel) {
+        const render::ParticleEmitter* flash = GetSlots().GetPrizeIcon(reel).GetFlash().GetEmitter();
+        return flash != nullptr ? flash->GetState() : EffectState::Stopped;
+    };
+    const auto allStopped = [&] {
+        for (std::size_t reel = 0; reel < kReels; ++reel) {
+            if (flashOf(reel) != EffectState::Stopped) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto spinAndLand = [&](std::string_view which) {
+        RigReels({Score, Score, Score, Score});
+        FillSlots();
+        FinishSpin();
+        const SlotPrizeIcon& first = GetSlots().GetPrizeIcon(0);
+        EXPECT_TRUE(first.HasLanded()) << which;
+        EXPECT_FALSE(first.IsActive()) << which;
+        EXPECT_EQ(flashOf(0), EffectState::Playing) << which;
+        for (std::size_t reel = 1; reel < kReels; ++reel) {
+            EXPECT_FALSE(GetSlots().GetPrizeIcon(reel).HasLanded()) << which << reel;
+            EXPECT_FALSE(GetSlots().GetPrizeIcon(reel).IsActive()) << which << reel;
+            EXPECT_EQ(flashOf(reel), EffectState::Interrupting) << which << reel;
+        }
+    };
+    ASSERT_TRUE(RunUntil(allStopped, 2 * kFlashSeconds)) << "The flashes of the machine's building run out";
+
+    spinAndLand("first spin, reel ");
+    const double firstLaunch = GetSecondsRun() - kSwellAndFlightSeconds;
+    spinAndLand("second spin, reel ");
+    ASSERT_LT(GetSecondsRun(), firstLaunch + kFlashSeconds);
+    ASSERT_TRUE(RunUntil(allStopped, 2 * kFlashSeconds));
+    EXPECT_NEAR(GetSecondsRun(), firstLaunch + kFlashSeconds, 0.1) << "The particles of the first launch end them";
 }
 
 TEST_F(Slots, LuckPaysPointsWhenOnlyTheScoreIsLeftAndAPrizeCanWinTheLevel) {
