@@ -82,7 +82,9 @@ void TimeLine::AddTime(float seconds) {
     if (mTimeMode) {
         mTimeOverReported = false;
         Add(seconds);
-        UpdateWarning(0.0f);
+        if (mWarning && mLeft > kWarningFromSeconds) {
+            StopWarning();
+        }
     }
 }
 
@@ -117,11 +119,24 @@ void TimeLine::CountDown(float seconds) {
 }
 
 void TimeLine::UpdateWarning(float seconds) {
-    const bool warning = mLeft <= kWarningFromSeconds;
-    mWarningPhase = warning ? mWarningPhase + kWarningRadiansPerSecond * seconds : 0.0f;
-    mNumber.SetTinted(warning);
-    mNumber.SetColor(warning ? kWarningColor : render::Color{});
-    mNumber.SetTintAmount(0.5f + 0.5f * math::Sin(mWarningPhase));
+    if (mWarning) {
+        mWarningPhase += kWarningRadiansPerSecond * seconds;
+        mNumber.SetTintAmount(0.5f + 0.5f * math::Sin(mWarningPhase));
+    } else if (mLeft <= kWarningFromSeconds) {
+        mWarning = true;
+        mNumber.SetTinted(true);
+        mNumber.SetColor(kWarningColor);
+        mNumber.SetTintAmount(0.0f);
+    }
+}
+
+void TimeLine::StopWarning() {
+    mWarning = false;
+    mWarningPhase = 0.0f;
+    mNumber.SetTinted(false);
+    mNumber.SetTintAmount(0.0f);
+    // Untinted, the number would be multiplied by the warning's red.
+    mNumber.SetColor({});
 }
 
 void TimeLine::ShowNumber() {

@@ -41,6 +41,7 @@ public:
     int GetMovesLeft() const { return mTimeMode ? 0 : math::Truncate(mLeft); }
     float GetTimeLeft() const { return mTimeMode ? mLeft : 0.0f; }
     math::Vector3 CounterCentre() const;
+    const layer::TextLayer& GetNumber() const { return mNumber; }
 
 private:
     /// The bar's fill, cut off at the top.
@@ -58,6 +59,7 @@ private:
     void Add(float amount);
     void CountDown(float seconds);
     void UpdateWarning(float seconds);
+    void StopWarning();
     void ShowNumber();
     void MoveCounter(float distance);
     void MoveEffect(float seconds);
@@ -78,6 +80,8 @@ private:
     int mShownNumber = -1;
     bool mPaused = false;
     bool mTimeOverReported = false;
+    /// The number pulses red from ten seconds left until time that is added lifts it above them.
+    bool mWarning = false;
     float mWarningPhase = 0.0f;
 
     LoopingEffect mEffect;
