@@ -124,6 +124,9 @@ void SlotMachine::OnReelStopped(ShuffleAnimator& /*reel*/) {
 
 void SlotMachine::OnPrizeLanded() {
     // All icons fly at once, so the first to land ends the flight of every one.
+    for (ColorSlot& slot : mSlots) {
+        slot.Show();
+    }
     mFlashFrame->SetVisible(false);
     for (Column& column : GetSpinningColumns()) {
         column.reel.Hide();

@@ -74,6 +74,22 @@ TEST_F(Slots, ASlotThatIsShownCountsDownFromItsColoursNextChipOn) {
     }
 }
 
+TEST_F(Slots, TheLandingShowsEverySlotAgainWithoutItsCount) {
+    BeginPlay("moves='20' time='0' chips='4' A1='100'");
+    RigReels({Score, Score, Score, Score});
+    FillSlots();
+    const ColorSlot& green = GetSlots().GetSlots().front();
+    ASSERT_TRUE(RunUntil([&] { return green.IsFillShown(); }, 5.0f)) << "the reels stop";
+    ASSERT_FALSE(GetSlots().IsIdle());
+    Move('g', 3);
+    ASSERT_FALSE(green.IsGemShown()) << "the slot is full";
+    FinishSpin();
+    for (const ColorSlot& slot : GetSlots().GetSlots()) {
+        EXPECT_TRUE(slot.IsFillShown() && slot.IsGemShown());
+        EXPECT_EQ(slot.GetShownCount(), kNoCount);
+    }
+}
+
 TEST_F(Slots, TheFirstPrizeToLandPlaysItsFlashAndNoLaunchOrLandingCutsAFlashShort) {
     // Here a flash outlasts two spins, so that every later launch and landing finds it under way.
     constexpr double kFlashSeconds = 20.0;
