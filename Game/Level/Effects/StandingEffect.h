@@ -22,12 +22,6 @@ public:
         }
     }
 
-    /// Plays the effect's bursts once.
-    void Burst() {
-        SetState(Emitter::State::Stopped);
-        SetState(Emitter::State::Interrupting);
-    }
-
     void Update(float seconds) {
         if (GetEmitter() != nullptr) {
             GetEmitter()->Update(seconds);
