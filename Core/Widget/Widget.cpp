@@ -227,8 +227,9 @@ void Widget::SetLayer(base::MaybeOwned<layer::Layer> root, DrawHooks hooks) {
     if (root.Get() != mOwnedRootLayer.get() || !root) {
         mRootLayer = root.Get();
         mOwnedRootLayer = root.TakeOwned();
-        if (mOwnedRootLayer) {
-            mOwnedRootLayer->MarkOwned();
+        // Owned here or lent by whoever keeps it, a root must outlive its widget.
+        if (mRootLayer) {
+            mRootLayer->MarkOwned();
         }
     }
     InstallDrawHooks(hooks);

@@ -139,6 +139,11 @@ TEST_F(WidgetTest, ClearingDeletesTheSubtreeOnlyWhenAsked) {
 TEST_F(WidgetTest, DeletingTheLayersUnderAFrameLeavesTheRootLayersOfItsWidgetsToThem) {
     const base::WatchPtr<layer::Layer> decoration(new layer::Layer);
     screen.GetLayer()->AddChild(*decoration);
+    // A root that is lent, as by a widget that is its own layer, belongs to the lender.
+    layer::Layer lent;
+    Probe c(journal, "c", {});
+    c.SetLayer(&lent);
+    Did(screen.AddChild(c));
     const base::WatchPtr<layer::Layer> aRoot(a->GetLayer());
     const base::WatchPtr<layer::Layer> a1Root(a1->GetLayer());
     screen.GetLayer()->DeleteChildren(layer::Recursion::Subtree);
@@ -146,6 +151,7 @@ TEST_F(WidgetTest, DeletingTheLayersUnderAFrameLeavesTheRootLayersOfItsWidgetsTo
     EXPECT_TRUE(screen.GetLayer()->GetChildLayers().empty());
     ASSERT_TRUE(aRoot && a1Root);
     EXPECT_EQ(a1Root->GetParent(), aRoot.Get());
+    EXPECT_EQ(lent.GetParent(), nullptr);
 
     a.reset();
     EXPECT_FALSE(aRoot);
