@@ -1,5 +1,6 @@
 #include "Core/Render/Render.h"
 
+#include "Core/Base/Log.h"
 #include "Core/File/ImageContainer.h"
 #include "Core/Render/Buffers/IndexBuffer.h"
 #include "Core/Render/Buffers/VertexRegistry.h"
@@ -123,6 +124,7 @@ LFResultEnum Render::LoadImage(std::u16string_view name, file::ImageContainer* c
     key += name;
     const auto texture = resource::ResourceManager::Instance().Get<resource::ResourceTexture>(key);
     if (!texture) {
+        LF_LOG(u"Cannot load the picture '%s': the resource manager hands out no texture\n") % key;
         return LFResultEnum::Failure;
     }
     LF_TRY(texture->LoadFrom(*this, container, name));

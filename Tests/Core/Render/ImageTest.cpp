@@ -132,6 +132,7 @@ TEST(RenderImage, IsNotMadeWhenTheResourceManagerHandsOutNoTextureOrNoAtlas) {
         <Layer name="part" width="2" height="2" atlas="own" tu1="0" tv1="0" tu2="1" tv2="1"/>
         </Layers>)");
     const test::TestRenderer renderer;
+    const test::LogCapture log;
     const auto layout = file::FileManager::Instance().OpenPsd(u"menu");
     std::unique_ptr<Image> image;
     {
@@ -141,6 +142,8 @@ TEST(RenderImage, IsNotMadeWhenTheResourceManagerHandsOutNoTextureOrNoAtlas) {
         EXPECT_EQ(renderer.GetRender().LoadImage(u"part", layout.get(), image), LFResultEnum::Failure);
         EXPECT_EQ(image, nullptr);
     }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("'menu/own': the resource manager hands out no texture"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("'menu/part': the resource manager hands out no atlas"));
     EXPECT_EQ(renderer.GetRender().LoadImage(u"menu/own", nullptr, image), LFResultEnum::Ok);
     EXPECT_EQ(renderer.GetRender().LoadImage(u"part", layout.get(), image), LFResultEnum::Ok);
 }
