@@ -1,5 +1,6 @@
 #include "Tests/Support/StoreSaves.h"
 
+#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -36,6 +37,20 @@ int StoreSaves::Take() {
             }
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
+    }
+    return saves;
+}
+
+int StoreSaves::Await(int count, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    pollfd watch{.fd = mNotifications, .events = POLLIN, .revents = 0};
+    int saves = 0;
+    while (saves < count) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&watch, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        saves += Take();
     }
     return saves;
 }

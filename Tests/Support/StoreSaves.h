@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
 
     /// Since the watch began or the last call.
     int Take();
+    /// Waits for that many saves since the last call, or for the limit, and returns how many came. It returns the
+    /// moment that the last of them has replaced the file, so that the caller can act before the next one.
+    int Await(int count, std::chrono::milliseconds limit);
     /// Success when, since the last call, the file was saved exactly once, and that save holds all of the progress:
     /// a save now would write the same bytes.
     testing::AssertionResult SavedOnceWithAllOf(const PlayerProgress& progress);
