@@ -1,10 +1,15 @@
 // The game's own executable, played from outside by someone who has only the screen, the mouse and the keyboard.
 
+#include "Core/File/XmlFile.h"
 #include "Tests/EndToEnd/BakedLayer.h"
 #include "Tests/Support/GameDriver.h"
+#include "Tests/Support/StoreSaves.h"
 #include "Tests/Support/XSession.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <csignal>
 
 namespace test {
 namespace {
@@ -12,13 +17,48 @@ namespace {
 using platform::win32::Point;
 using platform::win32::Size;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 constexpr Size kScreen{1440, 900};
 constexpr Size kWindowClient{1366, 768};
 /// Of the window, left of the game's x = 0.
 constexpr int kMarginPixels = 171;
 constexpr const char* kLogFile = "Vantoru/Tessarine/log.html";
+
+constexpr int kCrystals = 1000;
+/// A player who has won a level, and so finds the shop on the level select, and who has seen the shop's tutorial, so
+/// that nothing stands between the shop and the purchase.
+std::string Shopper() {
+    return R"(<Profiles currentProfile="Anna"><Profile name="Anna">)"
+           R"(<GameProfile crystals=")" +
+           std::to_string(kCrystals) +
+           R"(" last_cluster="0"><Level num="0" stars="1"/><BonusUpgrade num="0" upgrade="0"/>)"
+           R"(<Tutorial level="0" complete="1"/></GameProfile></Profile></Profiles>)";
+}
+
+/// What the store holds of a purchase of the time upgrade's first step.
+struct StoredTimeStep {
+    int step = 0;
+    int crystals = 0;
+
+    bool operator==(const StoredTimeStep&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const StoredTimeStep& stored) {
+        return out << "step " << stored.step << " and " << stored.crystals << " crystals";
+    }
+};
+
+int ReadFirstTimeStepPrice() {
+    tinyxml2::XMLDocument table;
+    table.LoadFile(TESSARINE_BAKED_CONTENT "/data/levels.xml");
+    const auto* upgrades = file::FindChild(table.RootElement(), "DataSheet", "id", "upgrades");
+    const auto* price = file::FindChild(upgrades, "Element", "name", "time_cost");
+    if (price == nullptr) {
+        throw std::runtime_error("The upgrade table has no price of the time upgrade");
+    }
+    return price->IntAttribute("up1");
+}
 
 /// What it waits for in vain throws, which fails the test and leaves a picture of the screen.
 class ShippedGameTest : public testing::Test {
@@ -64,6 +104,34 @@ protected:
                                           HasSubstr(R"(<Tutorial level="1" complete="1"/>)")));
     }
 
+    /// Buys the time upgrade's first step and kills the game the moment that the purchase's save of that number has
+    /// replaced the store, or a while after the last save when there are fewer.
+    StoredTimeStep KillAtSaveOfAPurchase(int save) {
+        constexpr auto kPurchasePatience = 30s;
+        constexpr auto kLaterSavePatience = 1s;
+        constexpr int kKilled = 128 + SIGKILL;
+
+        mSession.GetHome().Write(GameDriver::kProfilesFile, Shopper());
+        Launch({mExecutable});
+        SwitchScreenMode(kWindowClient);
+        Click("main_menu", "buttons/play/");
+        Click("level_select", "upgrades/");
+        Hover("upgrade", "level/plus_");
+
+        StoreSaves saves(mSession.GetHome().Path() / GameDriver::kProfilesFile);
+        // Not awaited: by the time the click is seen to end, every save of the purchase may be over.
+        const auto click = mSession.Launch({"xdotool", "click", "1"});
+        int seen = saves.Await(1, kPurchasePatience);
+        seen += seen > 0 ? saves.Await(save - seen, kLaterSavePatience) : 0;
+        mGame->Signal(SIGKILL);
+        EXPECT_EQ(mGame->Wait(), kKilled) << mGame->GetErrors();
+        EXPECT_EQ(click->Wait(), 0);
+        if (seen == 0) {
+            throw std::runtime_error("The purchase was never saved\n" + mGame->GetErrors());
+        }
+        return ReadTimeStep();
+    }
+
     ContentView mInstallation;
     const std::string mExecutable = mInstallation.Path() / "tessarine";
     XSession mSession{kScreen};
@@ -71,6 +139,23 @@ protected:
 private:
     std::string ReadLog() const { return mSession.GetHome().Read(kLogFile); }
     std::string ReadProfiles() const { return mSession.GetHome().Read(GameDriver::kProfilesFile); }
+
+    StoredTimeStep ReadTimeStep() const {
+        constexpr int kUnreadable = -1;
+        const std::string text = ReadProfiles();
+        tinyxml2::XMLDocument document;
+        document.Parse(text.c_str(), text.size());
+        const auto* stored = tinyxml2::XMLConstHandle(document.RootElement())
+                                 .FirstChildElement("Profile")
+                                 .FirstChildElement("GameProfile")
+                                 .ToElement();
+        if (stored == nullptr) {
+            throw std::runtime_error("The store holds no progress:\n" + text);
+        }
+        const auto* time = file::FindChild(stored, "BonusUpgrade", "num", "0");
+        return {time != nullptr ? time->IntAttribute("upgrade", kUnreadable) : kUnreadable,
+                stored->IntAttribute("crystals", kUnreadable)};
+    }
 
     void Await(const std::string& what, const std::function<bool()>& condition) {
         if (!Eventually([&] { return !mGame->IsRunning() || condition(); }) || !mGame->IsRunning()) {
@@ -168,6 +253,17 @@ TEST_F(ShippedGameTest, ANewPlayerWinsALevelAndLeavesWithThePackAlone) {
     // The logos are never packed.
     mInstallation.Remove("data");
     PlayAFirstSession();
+}
+
+TEST_F(ShippedGameTest, AKillAtAnySaveOfAPurchaseFindsTheStepEitherUnboughtOrPaidFor) {
+    // A purchase stored whole is one save; a second one would be the payment, come apart from its step.
+    constexpr std::array kSavesToKillAt = {1, 2};
+    const StoredTimeStep before{0, kCrystals};
+    const StoredTimeStep after{1, kCrystals - ReadFirstTimeStepPrice()};
+    for (const int save : kSavesToKillAt) {
+        SCOPED_TRACE("killed at save " + std::to_string(save));
+        EXPECT_THAT(KillAtSaveOfAPurchase(save), AnyOf(before, after));
+    }
 }
 
 TEST(NoDisplayTest, TheGameSaysSoAndExitsWithOne) {
