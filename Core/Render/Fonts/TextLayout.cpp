@@ -60,14 +60,16 @@ private:
         if (mWord.glyphs == 0) {
             mWordStart = index;
         }
-        if (Overflows(advance + kerning) && mLine.count > 0) {
-            mLine.wrapped = true;
-            NextLine(mWordStart);
-        }
-        // A line holds at least one letter, however narrow it is meant to be.
-        if (Overflows(advance + kerning) && mWord.glyphs > 0) {
-            BreakWord(index);
-            kerning = 0.0f;
+        if (Overflows(advance + kerning)) {
+            // A word that moves down whole keeps the letter that overflowed, even when it still does not fit: the
+            // new line breaks it only at its next letter. A line holds at least one letter, however narrow.
+            if (mLine.count > 0) {
+                mLine.wrapped = true;
+                NextLine(mWordStart);
+            } else if (mWord.glyphs > 0) {
+                BreakWord(index);
+                kerning = 0.0f;
+            }
         }
         mWord.width += advance + kerning;
         ++mWord.glyphs;
