@@ -1,6 +1,7 @@
 #include "Core/Render/Fonts/BMFont.h"
 
 #include "Core/Base/Log.h"
+#include "Core/Base/Math/Matrix4.h"
 #include "Core/Base/StringUtils.h"
 #include "Core/File/FileUtils.h"
 #include "Core/File/Path.h"
@@ -10,13 +11,38 @@
 #include "Core/Render/Render.h"
 #include "Core/Resource/ResourceManager.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace render {
 
 namespace {
+
 constexpr std::u16string_view kExtension = u".fnt";
+
+/// The edges of the clip volume that a point lies beyond, one bit each.
+std::uint32_t EdgesBeyond(const math::Matrix4& projection, const SVertex2D& point) {
+    const std::array<float, 16>& m = projection.m;
+    const float x = point.x * m[0] + point.y * m[4] + point.z * m[8] + point.w * m[12];
+    const float y = point.x * m[1] + point.y * m[5] + point.z * m[9] + point.w * m[13];
+    const float w = point.x * m[3] + point.y * m[7] + point.z * m[11] + point.w * m[15];
+    return (x < -w ? 1U : 0U) | (x > w ? 2U : 0U) | (y < -w ? 4U : 0U) | (y > w ? 8U : 0U);
 }
 
-/// Gathers neighbouring glyphs of one page and draws them together.
+/// Whether all corners lie beyond one edge, so that clipping would leave nothing of the quad.
+bool IsClippedWhole(const math::Matrix4& projection, std::span<const SVertex2D> corners) {
+    std::uint32_t shared = ~0U;
+    for (const SVertex2D& corner : corners) {
+        shared &= EdgesBeyond(projection, corner);
+    }
+    return shared != 0;
+}
+
+} // namespace
+
+/// Gathers neighbouring glyphs of one page and draws them together. Glyphs that fall wholly outside the target take
+/// no room in the caches, so that a text far longer than the screen costs only what it shows.
 class BMFont::GlyphRun final : public TextLayout::GlyphSink, private GraphicsFriend {
 public:
     GlyphRun(const BMFont& font, Graphics& graphics, const DrawTextParam* param)
@@ -27,6 +53,8 @@ public:
             LF_TRY(Flush());
         }
         mGlyphs[mCount++] = {&glyph, x, y};
+        const Bounds bounds{x, y, x + glyph.width, y + glyph.height};
+        mBounds = mCount == 1 ? bounds : mBounds.Joined(bounds);
         return LFResultEnum::Ok;
     }
 
@@ -34,16 +62,22 @@ public:
         if (mCount == 0) {
             return LFResultEnum::Ok;
         }
-        const Image& page = *mFont.mPages[Page()];
-        Geometry quads;
-        LF_TRY(ReserveQuads(mGraphics, std::exchange(mCount, 0), IndexSize::Short, quads));
-        WriteQuads(page, quads.vertices.As<SVertex2D>());
-        if (mParam != nullptr) {
-            LF_TRY(mParam->TransformVertices(quads.GetVertices()));
-        } else {
-            mGraphics.ApplyTransform(quads.GetVertices());
+        const std::span<SVertex2D> placed(mVertices.data(), std::exchange(mCount, 0) * kQuadVertices);
+        bool mayShow = true;
+        LF_TRY(MayShow(mBounds, mayShow));
+        if (!mayShow) {
+            return LFResultEnum::Ok;
         }
-        Graphics::ApplyHalfPixelOffset(quads.GetVertices());
+        const Image& page = *mFont.mPages[Page()];
+        WriteQuads(page, placed);
+        LF_TRY(Place(placed));
+        const std::uint32_t shownQuads = KeepShownQuads(placed);
+        if (shownQuads == 0) {
+            return LFResultEnum::Ok;
+        }
+        Geometry quads;
+        LF_TRY(ReserveQuads(mGraphics, shownQuads, IndexSize::Short, quads));
+        std::ranges::copy(placed.first(shownQuads * kQuadVertices), quads.vertices.As<SVertex2D>().begin());
         return DrawTextured(mGraphics, quads, page);
     }
 
@@ -52,6 +86,18 @@ private:
         const Glyph* glyph;
         float x;
         float y;
+    };
+
+    struct Bounds {
+        float left;
+        float top;
+        float right;
+        float bottom;
+
+        Bounds Joined(const Bounds& other) const {
+            return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                    std::max(bottom, other.bottom)};
+        }
     };
 
     /// Few enough for an overflow buffer of indices; the renderer joins the pieces of a longer run again.
@@ -72,11 +118,62 @@ private:
         }
     }
 
+    LFResultEnum Place(std::span<SVertex2D> vertices) const {
+        if (mParam != nullptr) {
+            LF_TRY(mParam->TransformVertices(vertices));
+        } else {
+            mGraphics.ApplyTransform(vertices);
+        }
+        Graphics::ApplyHalfPixelOffset(vertices);
+        return LFResultEnum::Ok;
+    }
+
+    /// A shader of the caller's own may move the vertices anywhere, so under it every glyph is drawn.
+    bool CullsToTarget() const { return mGraphics.GetShaderMode() != ShaderMode::Explicit; }
+
+    /// The steps that place the vertices are affine, so the glyphs lie inside the image of their bounds, and none of
+    /// them shows when that image lies wholly outside the target.
+    LFResultEnum MayShow(const Bounds& bounds, bool& mayShow) const {
+        if (!CullsToTarget()) {
+            return LFResultEnum::Ok;
+        }
+        std::array<SVertex2D, kQuadVertices> corners{};
+        WriteQuad({bounds.left, bounds.right, 0.0f, 0.0f}, {bounds.top, bounds.bottom, 0.0f, 0.0f}, 0, 0,
+                  corners.data());
+        LF_TRY(Place(corners));
+        mayShow = !IsClippedWhole(mGraphics.GetProjection(), corners);
+        return LFResultEnum::Ok;
+    }
+
+    /// Moves the quads that may colour a pixel to the front, in their order, and counts them.
+    std::uint32_t KeepShownQuads(std::span<SVertex2D> vertices) const {
+        const auto quadCount = static_cast<std::uint32_t>(vertices.size() / kQuadVertices);
+        if (!CullsToTarget()) {
+            return quadCount;
+        }
+        const math::Matrix4& projection = mGraphics.GetProjection();
+        std::uint32_t shown = 0;
+        for (std::uint32_t quad = 0; quad < quadCount; ++quad) {
+            const auto corners = vertices.subspan(quad * kQuadVertices, kQuadVertices);
+            if (IsClippedWhole(projection, corners)) {
+                continue;
+            }
+            if (shown != quad) {
+                std::ranges::copy(corners, vertices.begin() + shown * kQuadVertices);
+            }
+            ++shown;
+        }
+        return shown;
+    }
+
     const BMFont& mFont;
     Graphics& mGraphics;
     const DrawTextParam* mParam;
     std::array<PlacedGlyph, kMaxGlyphs> mGlyphs;
+    std::array<SVertex2D, kMaxGlyphs * kQuadVertices> mVertices;
     std::uint32_t mCount = 0;
+    /// Of the gathered glyphs, before they are placed.
+    Bounds mBounds{};
 };
 
 LFResultEnum BMFont::Acquire(Render& render, std::u16string_view path, float verticalOffset,
