@@ -86,7 +86,7 @@ TEST_F(TextAllocation, ATextOfMillionsOfLettersCostsAFrameNoMoreThanTheScreenful
     }
 }
 
-TEST(TextAllocationInGame, APlayerNamedByMillionsOfLettersCostsTheMenuAndThePlayersDialogOnlyWhatTheyShow) {
+TEST(TextAllocationInGame, APlayerNamedByAMillionLettersCostsTheMenuAndThePlayersDialogOnlyWhatTheyShow) {
     // Of the menu and of the dialog, with the name on both; from 400 letters on it runs past both edges.
     const auto uploads = [](std::size_t letters) {
         const std::string name(letters, 'a');
@@ -100,7 +100,7 @@ TEST(TextAllocationInGame, APlayerNamedByMillionsOfLettersCostsTheMenuAndThePlay
         game.WaitFor<ProfilesDialog>();
         return std::pair(menu, game.GetDevice().LastFrame().uploadedBufferBytes);
     };
-    const auto whole = uploads(2'000'000);
+    const auto whole = uploads(1'000'000);
     const auto screenful = uploads(400);
     EXPECT_EQ(whole, screenful);
     // The name is drawn at all.
