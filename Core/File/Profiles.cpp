@@ -87,9 +87,11 @@ void Profiles::Load() {
 }
 
 void Profiles::ReadStoredFile() {
+    win32::ClearLastError();
     const auto bytes = ReadStore();
     if (!bytes) {
-        LF_LOG(u"Cannot read '%s'; it is left as it is, and this run is not saved\n") % StorePath();
+        const std::string reason = win32::GetLastErrorText();
+        LF_LOG(u"Cannot read '%s': %s; it is left as it is, and this run is not saved\n") % StorePath() % reason;
         mMayOverwrite = false;
         return;
     }
@@ -105,11 +107,13 @@ void Profiles::ReadStoredFile() {
 
 void Profiles::SetFileAside() {
     const std::u16string path = FreePathForDamagedStore();
+    win32::ClearLastError();
     mMayOverwrite = win32::MoveFile(StorePath(), path);
     if (mMayOverwrite) {
         LF_LOG(u"'%s' cannot be used; it is kept as '%s'\n") % StorePath() % path;
     } else {
-        LF_LOG(u"'%s' can be neither used nor renamed; this run is not saved\n") % StorePath();
+        const std::string reason = win32::GetLastErrorText();
+        LF_LOG(u"'%s' can be neither used nor renamed: %s; this run is not saved\n") % StorePath() % reason;
     }
 }
 

@@ -130,7 +130,9 @@ TEST_F(ProfilesTest, AnUnreadableFileIsNeverOverwrittenAndAReadOnlyFolderIsRepor
 
     fs::permissions(store.parent_path(), fs::perms::all);
     fs::permissions(store, fs::perms::none);
-    EXPECT_TRUE(Succeeds(Fork([&] { return DropPrivileges() && Failed(Start().Save()) && Logged("Cannot read"); })));
+    EXPECT_TRUE(Succeeds(Fork([&] {
+        return DropPrivileges() && Failed(Start().Save()) && Logged("Cannot read") && Logged("Permission denied");
+    })));
 
     fs::permissions(store, fs::perms::all);
     fs::permissions(store.parent_path(), static_cast<fs::perms>(0555));
