@@ -94,8 +94,12 @@ const AnimObject* AnimData::FindObject(std::string_view name) const {
 }
 
 LFResultEnum AnimData::DoLoad() {
+    if (mUnusable) {
+        return LFResultEnum::Failure;
+    }
     const LFResultEnum result = ReadFile();
     if (Failed(result)) {
+        mUnusable = true;
         IgnoreResult(DoUnload());
     }
     return result;

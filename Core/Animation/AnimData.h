@@ -47,6 +47,8 @@ private:
     float mEndSeconds = 0.0f;
     std::vector<AnimObject> mObjects;
     std::map<std::string, resource::ResourceHandle<lightwave::MeshLibrary>> mLibraries;
+    /// Set by a failed load. Its holders ask again and again; the file is read and named in the log the first time.
+    bool mUnusable = false;
 };
 
 using SceneHandle = resource::ResourceHandle<AnimData>;

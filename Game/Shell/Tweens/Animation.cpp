@@ -1,5 +1,6 @@
 #include "Game/Shell/Tweens/Animation.h"
 
+#include "Core/Resource/ResourceManager.h"
 #include "Game/Services.h"
 
 #include <algorithm>
@@ -7,7 +8,13 @@
 
 Animation::Animation(std::string_view curveName, float from, float to, float durationSeconds, float delaySeconds)
     : Animation(from, to, durationSeconds, delaySeconds) {
-    if (Succeeded(animation::LoadScene(u"data/scene/start_level.scn", Services().render, mCurveSource))) {
+    // Held also when the scene cannot be used, so that the tweens that a dialog builds together share one refusal.
+    mCurveSource = resource::ResourceManager::Instance().Get<animation::AnimData>(u"data/scene/start_level.scn");
+    if (!mCurveSource) {
+        return;
+    }
+    mCurveSource->SetRender(Services().render);
+    if (Succeeded(mCurveSource->EnsureLoaded())) {
         const animation::AnimObject* object = mCurveSource->FindObject(curveName);
         mCurve = object != nullptr ? &object->dissolve : nullptr;
     }

@@ -1,5 +1,6 @@
 // Files that the game can do without, which it must not lose in silence.
 
+#include "Game/Menus/StartEnd/LevelStartDialog.h"
 #include "Tests/Support/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -12,11 +13,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class Damage { Missing, CutInHalf };
+/// How far the game is taken: some files are first asked for beyond the main menu.
+enum class Tour { ToTheMainMenu, ToTheLevelStart };
 
 struct LostFile {
     const char* path;
     Damage damage;
     const char* reason;
+    Tour tour = Tour::ToTheMainMenu;
 };
 
 constexpr LostFile kLostFiles[] = {
@@ -25,6 +29,8 @@ constexpr LostFile kLostFiles[] = {
     {"logo/icon.png", Damage::Missing, "there is no such file"},
     {"logo/icon.png", Damage::CutInHalf, "damaged"},
     {"data/music/menu.ogg", Damage::CutInHalf, "ends before"},
+    {"data/scene/start_level.scn", Damage::Missing, "missing or damaged", Tour::ToTheLevelStart},
+    {"data/scene/start_level.scn", Damage::CutInHalf, "missing or damaged", Tour::ToTheLevelStart},
 };
 
 std::vector<std::string> LinesThatName(const std::string& log, const std::string& path) {
@@ -38,8 +44,14 @@ std::vector<std::string> LinesThatName(const std::string& log, const std::string
     return lines;
 }
 
-TEST(LostContent, IsNamedOnceInTheLogWithTheReasonOnTheWayToTheMainMenu) {
-    for (const auto& [path, damage, reason] : kLostFiles) {
+/// The dialog's quest cell is moved and counted by several curved tweens, each of which asks for the curves.
+void VisitTheLevelStart(test::GameDriver& game) {
+    game.ClickLayer(u"main_menu", u"buttons/play/in");
+    game.WaitFor<LevelStartDialog>();
+}
+
+TEST(LostContent, IsNamedOnceInTheLogWithTheReasonOnTheWayToWhereTheGameNeedsIt) {
+    for (const auto& [path, damage, reason, tour] : kLostFiles) {
         SCOPED_TRACE(path);
         test::GameDriver game;
         game.SetPlayer();
@@ -50,6 +62,9 @@ TEST(LostContent, IsNamedOnceInTheLogWithTheReasonOnTheWayToTheMainMenu) {
             game.GetContent().Replace(path, whole.substr(0, whole.size() / 2));
         }
         game.StartInMenu();
+        if (tour == Tour::ToTheLevelStart) {
+            VisitTheLevelStart(game);
+        }
         EXPECT_THAT(LinesThatName(game.GetLog(), path), ElementsAre(HasSubstr(reason)));
     }
 }
