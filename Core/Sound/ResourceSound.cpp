@@ -28,6 +28,8 @@ LFResultEnum ResourceSound::DoLoad() {
     // Loaded all the same, in silence, so that a damaged file is decoded and logged once and not for every Sound.
     if (!mSample) {
         LF_LOG(u"Cannot decode the sound '%s': %s\n") % GetName() % platform::audio::GetLastError();
+    } else if (platform::audio::IsCutShort(*mSample)) {
+        LF_LOG(u"The sound '%s' is cut short: the file ends before the sound does\n") % GetName();
     }
     return LFResultEnum::Ok;
 }

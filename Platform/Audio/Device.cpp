@@ -69,9 +69,11 @@ void Device::Start() {
 std::shared_ptr<const Sample> Device::SampleLoad(std::span<const std::byte> file) {
     const auto size = static_cast<int>(std::min<std::size_t>(file.size(), std::numeric_limits<int>::max()));
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader(SDL_RWFromConstMem(file.data(), size), SDL_RWclose);
-    if (!reader || DetectFormat(*reader) == MUS_NONE) {
+    const Mix_MusicType format = reader ? DetectFormat(*reader) : MUS_NONE;
+    if (format == MUS_NONE) {
         return nullptr;
     }
+    const bool cutShort = format == MUS_OGG && EndsWithinOggStream(*reader);
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(reader.get(), SDL_FALSE),
                                                                      Mix_FreeChunk);
     if (!chunk) {
@@ -85,7 +87,12 @@ std::shared_ptr<const Sample> Device::SampleLoad(std::span<const std::byte> file
     auto sample = std::make_shared<Sample>();
     sample->values.resize(frames * kValuesPerFrame);
     std::memcpy(sample->values.data(), chunk->abuf, sample->values.size() * sizeof(float));
+    sample->cutShort = cutShort;
     return sample;
+}
+
+bool IsCutShort(const Sample& sample) {
+    return sample.cutShort;
 }
 
 std::unique_ptr<Channel> Device::SampleGetChannel(std::shared_ptr<const Sample> sample) {

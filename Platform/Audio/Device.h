@@ -41,7 +41,7 @@ public:
     void Pause();
     void Start();
 
-    /// Decodes a whole OGG or WAV file. Null when it is damaged.
+    /// Decodes a whole OGG or WAV file. Null when it is damaged; a file that is cut short gives what it holds.
     std::shared_ptr<const Sample> SampleLoad(std::span<const std::byte> file);
     std::unique_ptr<Channel> SampleGetChannel(std::shared_ptr<const Sample> sample);
 
@@ -54,6 +54,9 @@ private:
 
     std::shared_ptr<Mixer> mMixer;
 };
+
+/// A sample of an OGG file that ends before its sound does.
+bool IsCutShort(const Sample& sample);
 
 /// Why the last call that returned null failed.
 std::string GetLastError();

@@ -14,6 +14,7 @@ constexpr std::size_t kValuesPerFrame = 2;
 /// Decoded sound: interleaved stereo frames.
 struct Sample {
     std::vector<float> values;
+    bool cutShort = false;
 };
 
 /// The part of a channel that the mixing thread works on. Touched only under the mixer's lock.

@@ -38,8 +38,8 @@ bool IsClosingOggPage(std::string_view page) {
            (static_cast<unsigned char>(page[kFlagsAt]) & kEndOfStream) != 0;
 }
 
-/// A whole Ogg file ends with the page that closes its stream. The decoder plays a file cut before that page as if it
-/// were a shorter whole one, so the cut is told here. A file whose end cannot be read is left to the decoder.
+} // namespace
+
 bool EndsWithinOggStream(SDL_RWops& file) {
     const Sint64 size = SDL_RWsize(&file);
     std::string tail(static_cast<std::size_t>(std::clamp<Sint64>(size, 0, kOggMaxPageBytes)), '\0');
@@ -57,8 +57,6 @@ bool EndsWithinOggStream(SDL_RWops& file) {
     }
     return true;
 }
-
-} // namespace
 
 Mix_MusicType DetectFormat(SDL_RWops& file) {
     std::array<char, 4> bytes{};

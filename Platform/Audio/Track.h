@@ -8,6 +8,10 @@ namespace platform::audio {
 
 /// The decoder for a file, told by its first bytes; MUS_NONE, with the error set, for anything but OGG and WAV.
 Mix_MusicType DetectFormat(SDL_RWops& file);
+/// A whole OGG file ends with the page that closes its stream. The decoder plays a file cut before that page as if it
+/// were a shorter whole one, so the cut is told here. A file whose end cannot be read is left to the decoder. The file
+/// is left at its start.
+bool EndsWithinOggStream(SDL_RWops& file);
 
 /// A file that the decoder reads through callbacks while it plays.
 class Track {

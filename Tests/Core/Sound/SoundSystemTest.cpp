@@ -42,6 +42,9 @@ protected:
         return output;
     }
 
+    /// A tone long enough for a page of sound before the last one, which the cut damages.
+    void WriteCutOggTone(const char* path) const;
+
     static SoundSystem& Audio() { return SoundSystem::Instance(); }
 };
 
@@ -119,19 +122,34 @@ TEST_F(SoundSystemTest, OggFilesPlayWholeAsSoundsAndAsMusic) {
     EXPECT_EQ(log.Text(), "");
 }
 
+void SoundSystemTest::WriteCutOggTone(const char* path) const {
+    WriteOggTone(path, 4.0);
+    const std::string whole = Read(path);
+    constexpr std::size_t kCutBytes = 100;
+    Write(path, whole.substr(0, whole.size() - kCutBytes));
+}
+
 TEST_F(SoundSystemTest, AnOggTrackCutShortPlaysAsFarAsItGoesAndIsLoggedOnce) {
     const test::LogCapture log;
-    // Long enough for a page of sound before the last one, which the cut damages.
-    WriteOggTone("tone.ogg", 4.0);
-    const std::string whole = Read("tone.ogg");
-    constexpr std::size_t kCutBytes = 100;
-    Write("cut.ogg", whole.substr(0, whole.size() - kCutBytes));
+    WriteCutOggTone("cut.ogg");
     for (int start = 0; start < 2; ++start) {
         Audio().PlayMusic("");
         Audio().PlayMusic("cut.ogg");
         EXPECT_THAT(Run(0.2), testing::Contains(testing::Gt(0.4f)));
     }
     EXPECT_THAT(log.Text(), testing::MatchesRegex("The music 'cut.ogg' is cut short: [^\n]+\n"));
+}
+
+TEST_F(SoundSystemTest, AnOggSoundCutShortPlaysAsFarAsItGoesAndIsLoggedOnce) {
+    const test::LogCapture log;
+    WriteCutOggTone("cut.ogg");
+    const auto first = Audio().CreateSound("cut");
+    const auto second = Audio().CreateSound("cut");
+    for (Sound* sound : {first.get(), second.get()}) {
+        sound->Play();
+        EXPECT_THAT(Run(0.2), testing::Contains(testing::Gt(0.4f)));
+    }
+    EXPECT_THAT(log.Text(), testing::MatchesRegex("The sound 'cut' is cut short: [^\n]+\n"));
 }
 
 TEST_F(SoundSystemTest, ATrackWithoutAPlaylistStaysTheCurrentTrackWhenItEnds) {
