@@ -129,15 +129,31 @@ void SoundSystemTest::WriteCutOggTone(const char* path) const {
     Write(path, whole.substr(0, whole.size() - kCutBytes));
 }
 
-TEST_F(SoundSystemTest, AnOggTrackCutShortPlaysAsFarAsItGoesAndIsLoggedOnce) {
-    const test::LogCapture log;
+TEST_F(SoundSystemTest, EachFaultOfATrackIsLoggedOnceAndACutTrackPlaysAsFarAsItGoes) {
+    struct Fault {
+        const char* track;
+        const char* logged;
+        bool heard;
+    };
+    const Fault faults[] = {
+        {"missing.ogg", "Cannot read the music 'missing.ogg'\n", false},
+        {"noise.ogg", "Cannot decode the music 'noise.ogg': [^\n]+\n", false},
+        {"cut.ogg", "The music 'cut.ogg' is cut short: [^\n]+\n", true},
+    };
+    Write("noise.ogg", "OggS and nothing more");
     WriteCutOggTone("cut.ogg");
-    for (int start = 0; start < 2; ++start) {
-        Audio().PlayMusic("");
-        Audio().PlayMusic("cut.ogg");
-        EXPECT_THAT(Run(0.2), testing::Contains(testing::Gt(0.4f)));
+    for (const auto& [track, logged, heard] : faults) {
+        SCOPED_TRACE(track);
+        test::LogCapture log;
+        // A screen asks for its track at every visit.
+        for (int start = 0; start < 2; ++start) {
+            Audio().PlayMusic("");
+            Audio().PlayMusic(track);
+            const std::vector<float> output = Run(0.2);
+            EXPECT_EQ(std::any_of(output.begin(), output.end(), [](float value) { return value > 0.4f; }), heard);
+        }
+        EXPECT_THAT(log.Text(), testing::MatchesRegex(logged));
     }
-    EXPECT_THAT(log.Text(), testing::MatchesRegex("The music 'cut.ogg' is cut short: [^\n]+\n"));
 }
 
 TEST_F(SoundSystemTest, AnOggSoundCutShortPlaysAsFarAsItGoesAndIsLoggedOnce) {
