@@ -14,6 +14,15 @@ namespace win32 = platform::win32;
 
 constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 
+std::string TextOf(std::string bytes, bool* hadSignature) {
+    const bool isSigned = IsUtf8Bom(bytes);
+    if (hadSignature != nullptr) {
+        *hadSignature = isSigned;
+    }
+    bytes.resize(std::min(bytes.find('\0'), bytes.size()));
+    return isSigned ? bytes.substr(kUtf8Signature.size()) : bytes;
+}
+
 LFResultEnum WriteToDisk(std::u16string_view path, const std::function<LFResultEnum(base::Stream&)>& write) {
     base::FileStream stream;
     LF_TRY(stream.GetHandle().Open(path, Access::Write, Creation::CreateAlways));
@@ -35,13 +44,21 @@ std::optional<std::string> ReadFile(std::u16string_view path) {
 }
 
 std::string ReadTextFile(std::u16string_view path, bool* hadSignature) {
-    std::string text = ReadFile(path).value_or("");
-    const bool isSigned = IsUtf8Bom(text);
-    if (hadSignature != nullptr) {
-        *hadSignature = isSigned;
+    return TextOf(ReadFile(path).value_or(""), hadSignature);
+}
+
+std::string ReadNeededTextFile(std::u16string_view path, std::u16string_view what) {
+    const auto stream = FileManager::Instance().OpenFile(path);
+    std::optional<std::string> bytes = stream ? base::ReadAll(*stream) : std::nullopt;
+    if (!bytes) {
+        // A folder of that name, or a file that may not be opened, is there all the same.
+        const bool isThere =
+            stream != nullptr || FileManager::Instance().FileExists(path) || FileManager::Instance().DirExists(path);
+        LF_LOG(u"Cannot load the %s '%s': %s\n") % what % path %
+            (isThere ? std::u16string_view(u"it cannot be read") : std::u16string_view(u"there is no such file"));
+        return {};
     }
-    text.resize(std::min(text.find('\0'), text.size()));
-    return isSigned ? text.substr(kUtf8Signature.size()) : text;
+    return TextOf(*std::move(bytes), nullptr);
 }
 
 LFResultEnum CreateDirectories(std::u16string_view path) {

@@ -13,6 +13,9 @@ bool IsUtf8Bom(std::string_view bytes);
 std::optional<std::string> ReadFile(std::u16string_view path);
 /// A content file's text up to its first zero byte, without a UTF-8 signature; empty on any failure.
 std::string ReadTextFile(std::u16string_view path, bool* hadSignature = nullptr);
+/// ReadTextFile for a file that the game cannot do well without: when it is missing or cannot be read, the log names
+/// it as "Cannot load the <what> '<path>': <reason>".
+std::string ReadNeededTextFile(std::u16string_view path, std::u16string_view what);
 
 /// Creates a folder with its missing parents. The path must not end in a separator; that of CreateDirectoryPath may.
 LFResultEnum CreateDirectories(std::u16string_view path);

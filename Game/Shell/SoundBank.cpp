@@ -1,8 +1,6 @@
 #include "Game/Shell/SoundBank.h"
 
-#include "Core/Base/Log.h"
 #include "Core/Base/StringUtils.h"
-#include "Core/File/FileManager.h"
 #include "Core/File/FileUtils.h"
 #include "Core/Sound/Sound.h"
 #include "Core/Sound/SoundSystem.h"
@@ -25,10 +23,7 @@ void SoundBank::LoadIni() {
     mClockSeconds = 0.0f;
 
     // Without it the game is silent, which is easily taken for a fault of the audio device.
-    if (!file::FileManager::Instance().FileExists(kIniPath)) {
-        LF_LOG(u"Cannot load the sound list '%s': there is no such file\n") % kIniPath;
-    }
-    Tokenizer lines(file::ReadTextFile(kIniPath), '\n', Tokenizer::Empty::Skip);
+    Tokenizer lines(file::ReadNeededTextFile(kIniPath, u"sound list"), '\n', Tokenizer::Empty::Skip);
     for (std::string line; lines.Next(&line);) {
         line = base::RemoveCharacter(base::RemoveCharacter(line, ' '), '\r');
         Tokenizer parts(line, '=', Tokenizer::Empty::Keep);

@@ -1,8 +1,6 @@
 #include "Game/Shell/SplashScreen.h"
 
-#include "Core/Base/Log.h"
 #include "Core/Base/StringUtils.h"
-#include "Core/File/FileManager.h"
 #include "Core/File/FileUtils.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Widget/FrameManager.h"
@@ -19,10 +17,7 @@ constexpr float kFadeSeconds = 0.5f;
 
 SplashScreen::SplashScreen(Game& game) : mGame(game) {
     constexpr std::u16string_view kListPath = u"logo/logo.ini";
-    if (!file::FileManager::Instance().FileExists(kListPath)) {
-        LF_LOG(u"Cannot load the logo list '%s': there is no such file\n") % kListPath;
-    }
-    const std::string text = file::ReadTextFile(kListPath);
+    const std::string text = file::ReadNeededTextFile(kListPath, u"logo list");
     StringTokenizer parts(text, ';', StringTokenizer::Empty::Keep);
     for (std::string part; !text.empty() && parts.Next(&part);) {
         if (part != "LogoList") {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-enum class Damage { Missing, CutInHalf };
+/// A folder in place of a file is there and cannot be read, also by root, who may read any file.
+enum class Damage { Missing, CutInHalf, AFolder };
 /// How far the game is taken: some files are first asked for beyond the main menu.
 enum class Tour { ToTheMainMenu, ToTheLevelStart };
 
@@ -25,7 +27,9 @@ struct LostFile {
 
 constexpr LostFile kLostFiles[] = {
     {"data/sounds.ini", Damage::Missing, "there is no such file"},
+    {"data/sounds.ini", Damage::AFolder, "cannot be read"},
     {"logo/logo.ini", Damage::Missing, "there is no such file"},
+    {"logo/logo.ini", Damage::AFolder, "cannot be read"},
     {"logo/icon.png", Damage::Missing, "there is no such file"},
     {"logo/icon.png", Damage::CutInHalf, "damaged"},
     {"data/music/menu.ogg", Damage::CutInHalf, "ends before"},
@@ -57,6 +61,9 @@ TEST(LostContent, IsNamedOnceInTheLogWithTheReasonOnTheWayToWhereTheGameNeedsIt)
         game.SetPlayer();
         if (damage == Damage::Missing) {
             game.GetContent().Remove(path);
+        } else if (damage == Damage::AFolder) {
+            game.GetContent().Remove(path);
+            std::filesystem::create_directory(game.GetContent().Path() / path);
         } else {
             const std::string whole = game.GetContent().Read(path);
             game.GetContent().Replace(path, whole.substr(0, whole.size() / 2));
